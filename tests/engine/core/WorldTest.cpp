@@ -1,0 +1,199 @@
+#include "engine/core/World.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "support/HookRecorder.h"
+
+using engine::ObjectHandle;
+using engine::SceneObject;
+using engine::World;
+using testsupport::EarlyRecorder;
+using testsupport::HookLog;
+using testsupport::LifecycleOnly;
+using testsupport::Recorder;
+
+namespace {
+
+class WorldTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Time::Reset();
+        HookLog().clear();
+    }
+    Recorder* Add(SceneObject* o, const char* label) {
+        auto* r = o->AddComponent<Recorder>();
+        r->label = label;
+        return r;
+    }
+    World world;
+};
+
+std::unique_ptr<engine::Scene> TwoObjectScene() {
+    // Built before it is live: no hook may run until the world takes it.
+    auto scene = std::make_unique<engine::Scene>("Test");
+    auto* a = scene->CreateObject("A");
+    a->AddComponent<Recorder>()->label = "a";
+    auto* b = scene->CreateObject("B");
+    b->AddComponent<EarlyRecorder>()->label = "b";
+    return scene;
+}
+
+TEST_F(WorldTest, HooksRunInOrderWithPerTypeStartOrder) {
+    auto scene = TwoObjectScene();
+    EXPECT_TRUE(HookLog().empty());
+    world.ReplaceActiveScene(std::move(scene));
+    // Awake and OnEnable run as the scene becomes live, by type order then scene order.
+    EXPECT_EQ(HookLog(), (std::vector<std::string>{"b:Awake", "b:OnEnable", "a:Awake", "a:OnEnable"}));
+    world.Frame(1.0f / 60);
+    // Every Start of the load runs before any Update; the early type goes first in each.
+    std::vector<std::string> expected{"b:Awake",  "b:OnEnable", "a:Awake",      "a:OnEnable",
+                                      "b:Start",  "a:Start",    "b:Update",     "a:Update",
+                                      "b:LateUpdate", "a:LateUpdate"};
+    EXPECT_EQ(HookLog(), expected);
+}
+
+TEST_F(WorldTest, HidingAParentStopsChildrenHooksAndShowingResumesThem) {
+    SceneObject* parent = world.ActiveScene().CreateObject("Parent");
+    SceneObject* child = world.ActiveScene().CreateObject("Child", parent);
+    Recorder* r = Add(child, "c");
+    world.Frame(0.02f);
+    parent->SetActive(false);
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    EXPECT_TRUE(child->ActiveSelf());
+    EXPECT_EQ(HookLog().back(), "c:OnDisable");
+    HookLog().clear();
+    world.Frame(0.02f);
+    world.Frame(0.02f);
+    EXPECT_TRUE(HookLog().empty());
+    parent->SetActive(true);
+    world.Frame(0.02f);
+    // Awake and Start run once only; showing again runs OnEnable.
+    EXPECT_EQ(LifecycleOnly(), (std::vector<std::string>{"c:OnEnable"}));
+    EXPECT_EQ(r->counter, 0);
+}
+
+TEST_F(WorldTest, ComponentOnHiddenObjectWakesWhenShown) {
+    SceneObject* o = world.ActiveScene().CreateObject("Hidden");
+    o->SetActive(false);
+    Add(o, "h");
+    world.Frame(0.02f);
+    EXPECT_TRUE(HookLog().empty());
+    o->SetActive(true);
+    world.Frame(0.02f);
+    EXPECT_EQ(LifecycleOnly(), (std::vector<std::string>{"h:Awake", "h:OnEnable", "h:Start"}));
+}
+
+TEST_F(WorldTest, DestroyIsDeferredToFrameEndAndHandlesReadEmpty) {
+    SceneObject* o = world.ActiveScene().CreateObject("Doomed");
+    Recorder* r = Add(o, "d");
+    Add(world.ActiveScene().CreateObject("Child", o), "dc");
+    world.Frame(0.02f);
+    ObjectHandle handle = o->Handle();
+    engine::ComponentRef<Recorder> ref(r);
+    world.Destroy(*o);
+    // Still there, and still updated, until the frame ends.
+    EXPECT_TRUE(handle);
+    EXPECT_TRUE(ref);
+    HookLog().clear();
+    world.Frame(0.02f);
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(world.FindObject("Doomed"), nullptr);
+    auto log = LifecycleOnly();
+    EXPECT_EQ(log, (std::vector<std::string>{"d:OnDisable", "dc:OnDisable", "d:OnDestroy", "dc:OnDestroy"}));
+    EXPECT_NE(std::find(HookLog().begin(), HookLog().end(), "d:Update"), HookLog().end());
+}
+
+TEST_F(WorldTest, DisabledComponentGetsNoFrameHooks) {
+    SceneObject* o = world.ActiveScene().CreateObject("O");
+    o->SetActive(false);
+    Recorder* r = Add(o, "x");
+    o->SetActive(true);
+    r->SetEnabled(false);
+    world.Frame(0.02f);
+    EXPECT_EQ(LifecycleOnly(), (std::vector<std::string>{"x:Awake", "x:OnEnable", "x:OnDisable"}));
+    HookLog().clear();
+    r->SetEnabled(true);
+    world.Frame(0.02f);
+    EXPECT_EQ(LifecycleOnly(), (std::vector<std::string>{"x:OnEnable", "x:Start"}));
+}
+
+TEST_F(WorldTest, FindSearchesActiveObjectsOnly) {
+    SceneObject* a = world.ActiveScene().CreateObject("Panel");
+    a->SetTag("Crop");
+    SceneObject* b = world.ActiveScene().CreateObject("Button", a);
+    b->SetTag("Crop");
+    Add(b, "btn");
+    EXPECT_EQ(world.FindObject("Button"), b);
+    EXPECT_EQ(world.FindObject("/Panel/Button"), b);
+    EXPECT_EQ(world.FindAllWithTag("Crop").size(), 2u);
+    EXPECT_EQ(world.FindObjectOfType<Recorder>(), b->GetComponent<Recorder>());
+    a->SetActive(false);
+    EXPECT_EQ(world.FindObject("Button"), nullptr);
+    EXPECT_EQ(world.FindWithTag("Crop"), nullptr);
+    EXPECT_EQ(world.FindObjectOfType<Recorder>(), nullptr);
+    // A hidden object is still reached through its parent.
+    EXPECT_EQ(a->FindChild("Button"), b);
+}
+
+TEST_F(WorldTest, TemplateCopyRemapsReferencesInsideTheCopy) {
+    engine::Scene library("Templates");  // not live: templates get no hooks
+    SceneObject* root = library.CreateObject("Cart");
+    SceneObject* wheel = library.CreateObject("Wheel", root);
+    SceneObject* outside = world.ActiveScene().CreateObject("Outside");
+    Recorder* r = root->AddComponent<Recorder>();
+    r->label = "cart";
+    r->other = wheel->Handle();
+    Recorder* w = wheel->AddComponent<Recorder>();
+    w->label = "wheel";
+    w->other = outside->Handle();
+    r->peer = w;
+    root->GetTransform().SetLocalPosition({1, 2, 3});
+    EXPECT_TRUE(HookLog().empty());
+
+    SceneObject* copy = world.Instantiate(*root);
+    // Hooks run at once for an active copy.
+    EXPECT_EQ(HookLog(), (std::vector<std::string>{"cart:Awake", "cart:OnEnable", "wheel:Awake", "wheel:OnEnable"}));
+    SceneObject* copyWheel = copy->FindChild("Wheel");
+    ASSERT_NE(copyWheel, nullptr);
+    auto* rc = copy->GetComponent<Recorder>();
+    EXPECT_EQ(rc->other.Get(), copyWheel);
+    EXPECT_EQ(rc->peer.Get(), copyWheel->GetComponent<Recorder>());
+    EXPECT_EQ(copyWheel->GetComponent<Recorder>()->other.Get(), outside);  // outside refs stay
+    EXPECT_EQ(copy->GetTransform().Position(), (engine::Vector3{1, 2, 3}));
+    EXPECT_NE(copy, root);
+}
+
+TEST_F(WorldTest, PersistentObjectsSurviveSceneReplacement) {
+    SceneObject* keep = world.ActiveScene().CreateObject("Keep");
+    Add(keep, "keep");
+    SceneObject* drop = world.ActiveScene().CreateObject("Drop");
+    Add(drop, "drop");
+    world.MarkPersistent(*keep);
+    world.Frame(0.02f);
+    ObjectHandle keepHandle = keep->Handle(), dropHandle = drop->Handle();
+    HookLog().clear();
+    world.ReplaceActiveScene(std::make_unique<engine::Scene>("Next"));
+    EXPECT_TRUE(keepHandle);
+    EXPECT_FALSE(dropHandle);
+    EXPECT_EQ(HookLog(), (std::vector<std::string>{"drop:OnDisable", "drop:OnDestroy"}));
+    EXPECT_EQ(world.FindObject("Keep"), keep);
+}
+
+TEST_F(WorldTest, ReparentingKeepsWorldPose) {
+    SceneObject* hitch = world.ActiveScene().CreateObject("Hitch");
+    hitch->GetTransform().SetLocalPosition({10, 0, 0});
+    hitch->GetTransform().SetLocalEulerAngles({0, 90, 0});
+    SceneObject* plough = world.ActiveScene().CreateObject("Plough");
+    plough->GetTransform().SetLocalPosition({10, 0, 5});
+    plough->SetParent(hitch);
+    engine::Vector3 p = plough->GetTransform().Position();
+    EXPECT_NEAR(p.x, 10, 1e-4);
+    EXPECT_NEAR(p.z, 5, 1e-4);
+    EXPECT_NEAR(plough->GetTransform().LocalPosition().Length(), 5, 1e-4);
+    plough->SetParent(nullptr);
+    EXPECT_NEAR(plough->GetTransform().Position().z, 5, 1e-4);
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace testsupport {
+
+// Every hook call of every Recorder, as "name:Hook", in the order they ran.
+std::vector<std::string>& HookLog();
+
+// Writes its hooks to HookLog() under its `label` field.
+class Recorder : public engine::Component {
+    CROPLINE_COMPONENT(Recorder, engine::Component)
+public:
+    std::string label = "r";
+    int counter = 0;
+    float total = 0.0f;
+    engine::ObjectHandle other;
+    engine::ComponentRef<Recorder> peer;
+
+    void Count() { ++counter; }
+    void AddHundredth() { total += 0.01f; ++counter; }
+    void Add(int n) { counter += n; }
+    void SetLabel(std::string text) { label = std::move(text); }
+
+    static void Bind(engine::TypeBuilder<Recorder>& t) {
+        t.Field("label", &Recorder::label)
+            .Field("counter", &Recorder::counter)
+            .Field("total", &Recorder::total)
+            .Field("other", &Recorder::other)
+            .Field("peer", &Recorder::peer)
+            .Method("Count", &Recorder::Count)
+            .Method("AddHundredth", &Recorder::AddHundredth)
+            .Method("Add", &Recorder::Add)
+            .Method("SetLabel", &Recorder::SetLabel);
+    }
+
+protected:
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+    void Note(const char* hook) { HookLog().push_back(label + ":" + hook); }
+};
+
+// A Recorder whose hooks run before every order-0 type.
+class EarlyRecorder : public Recorder {
+    CROPLINE_COMPONENT(EarlyRecorder, Recorder)
+public:
+    static void Bind(engine::TypeBuilder<EarlyRecorder>& t) { t.ExecutionOrder(-100); }
+};
+
+// The log without per-frame hooks, which most tests do not care about.
+std::vector<std::string> LifecycleOnly();
+
+}  // namespace testsupport
