@@ -31,3 +31,17 @@ public:
 };
 
 }  // namespace engine
+
+namespace engine {
+
+// One pointer: the mouse (id 0) or a touch (ids from 1). Positions are in screen pixels,
+// origin top-left.
+struct PointerState {
+    int id = 0;
+    float x = 0, y = 0;
+    bool down = false;
+    bool pressedThisFrame = false;
+    bool releasedThisFrame = false;
+};
+
+}  // namespace engine
