@@ -1,0 +1,124 @@
+#include "app/GameHost.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SystemRegistry.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/io/ContentPaths.h"
+#include "engine/io/DataFolders.h"
+#include "engine/io/PreferenceStore.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/script/Script.h"
+#include "engine/script/ScriptRunner.h"
+
+namespace app {
+
+GameHost::GameHost(const Options& options) : options_(options) {}
+
+GameHost::~GameHost() {
+    // Scenes go first (their destroy hooks may still use the systems), then the systems.
+    if (world_) {
+        for (auto& s : systems_) {
+            world_->RemoveSystem(*s);
+        }
+        world_.reset();
+    }
+    systems_.clear();
+    engine::PreferenceStore::Close();
+}
+
+bool GameHost::Boot() {
+    engine::Time::Reset();
+    engine::Random::Seed(options_.seedGiven ? options_.seed
+                                            : static_cast<std::uint64_t>(std::time(nullptr)));
+    if (!options_.contentDir.empty()) {
+        engine::ContentPaths::SetOverride(options_.contentDir);
+    }
+    if (!options_.dataDir.empty()) {
+        engine::DataFolders::SetOverride(options_.dataDir);
+    }
+    if (options_.freshData) {
+        std::error_code ec;
+        std::filesystem::remove_all(engine::DataFolders::UserDataDir(), ec);
+    }
+    engine::PreferenceStore::Open(engine::DataFolders::StoreFile());
+
+    world_ = std::make_unique<engine::World>();
+    for (const engine::SystemDesc& desc : engine::SystemRegistry::All()) {
+        if (desc.needsWindow && options_.headless) {
+            continue;
+        }
+        systems_.push_back(desc.create());
+        world_->AddSystem(*systems_.back());
+    }
+
+    std::string first = options_.scene;
+    if (first.empty()) {
+        engine::ContentError error;
+        auto scenes = engine::SceneManager::BuildScenes(&error);
+        if (scenes.empty()) {
+            engine::Log::Error(error.ToText());
+            return false;
+        }
+        first = scenes.front();
+    }
+    return engine::SceneManager::LoadNow(first);
+}
+
+void GameHost::Frame(float realDelta) {
+    world_->Frame(realDelta);
+    engine::Input::EndFrame();
+}
+
+int GameHost::RunHeadless() {
+    const float dt = FixedFrameTime();
+    const bool bounded = options_.frames >= 0 || options_.seconds >= 0;
+    auto next = std::chrono::steady_clock::now();
+    for (long frame = 0;; ++frame) {
+        if (options_.frames >= 0 && frame >= options_.frames) {
+            break;
+        }
+        if (options_.seconds >= 0 && engine::Time::GameTime() >= options_.seconds - 1e-9) {
+            break;
+        }
+        Frame(dt);
+        if (!bounded) {
+            // An open-ended headless run keeps to real time instead of spinning a core.
+            next += std::chrono::microseconds(static_cast<long>(dt * 1e6f));
+            std::this_thread::sleep_until(next);
+        }
+    }
+    return 0;
+}
+
+int GameHost::RunScript() {
+    std::string text, why;
+    if (!engine::ContentPaths::ReadFile(options_.script, text, why)) {
+        std::fprintf(stderr, "%s: %s\n", options_.script.c_str(), why.c_str());
+        return 2;
+    }
+    std::vector<engine::ScriptCommand> commands;
+    engine::ScriptParseError parseError;
+    if (!engine::ParseScript(text, commands, parseError)) {
+        std::fprintf(stderr, "%s:%d: %s\n", options_.script.c_str(), parseError.line,
+                     parseError.message.c_str());
+        return 2;
+    }
+    const float dt = FixedFrameTime();
+    engine::ScriptRunner runner([this, dt] { Frame(dt); }, dt);
+    if (!runner.Run(commands, options_.script)) {
+        std::fprintf(stderr, "SCRIPT FAILED %s\n", runner.Failure().c_str());
+        return 1;
+    }
+    std::fprintf(stderr, "script passed: %s (%zu commands)\n", options_.script.c_str(), commands.size());
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "app/Options.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/World.h"
+
+namespace app {
+
+// One running game: the world, its engine systems, the saved game, and the first scene.
+class GameHost {
+public:
+    explicit GameHost(const Options& options);
+    ~GameHost();
+
+    // Opens the saved game, makes the systems and loads the first scene; false on failure.
+    bool Boot();
+    // One frame of `realDelta` seconds.
+    void Frame(float realDelta);
+    // Headless: runs fixed frames until --frames / --seconds are reached (forever, paced to
+    // real time, when neither is given). Returns the exit code.
+    int RunHeadless();
+    // Runs the scripted session of --script. Returns the exit code.
+    int RunScript();
+
+    float FixedFrameTime() const { return 1.0f / static_cast<float>(options_.fps); }
+    engine::World& World() { return *world_; }
+
+private:
+    Options options_;
+    std::unique_ptr<engine::World> world_;
+    std::vector<std::unique_ptr<engine::EngineSystem>> systems_;
+};
+
+}  // namespace app

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace app {
+
+// What the command line asks of one run of the game.
+struct Options {
+    bool headless = false;
+    bool offscreen = false;
+    bool help = false;
+    bool checkContent = false;
+    bool freshData = false;
+    std::string scene;        // empty: the first scene of the build list
+    int frames = -1;          // headless: stop after this many frames
+    double seconds = -1.0;    // headless: stop after this much game time
+    int fps = 60;             // headless: the fixed frame rate
+    bool seedGiven = false;
+    std::uint64_t seed = 0;
+    std::string dataDir;
+    std::string contentDir;
+    std::string script;
+    std::string screenshot;
+    std::string lintSchedule;
+};
+
+// Parses argv; false (and `error`) on an unknown flag or a bad value.
+bool ParseOptions(int argc, char** argv, Options& out, std::string& error);
+const char* Usage();
+
+}  // namespace app

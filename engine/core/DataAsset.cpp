@@ -1,0 +1,5 @@
+#include "engine/core/DataAsset.h"
+
+namespace engine {
+CROPLINE_REGISTER_ASSET(TextAsset)
+}  // namespace engine

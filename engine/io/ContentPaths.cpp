@@ -1,0 +1,71 @@
+#include "engine/io/ContentPaths.h"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace engine {
+namespace {
+std::filesystem::path& Override() {
+    static std::filesystem::path p;
+    return p;
+}
+
+std::filesystem::path Executable() {
+    std::error_code ec;
+    auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : p;
+}
+}  // namespace
+
+void ContentPaths::SetOverride(std::filesystem::path root) { Override() = std::move(root); }
+
+std::filesystem::path ContentPaths::Root() {
+    if (!Override().empty()) {
+        return Override();
+    }
+    static const std::filesystem::path found = [] {
+        std::error_code ec;
+        std::filesystem::path exe = Executable();
+        if (!exe.empty()) {
+            auto installed = exe.parent_path().parent_path() / "share" / "cropline" / "content";
+            if (std::filesystem::is_directory(installed, ec)) {
+                return installed;
+            }
+        }
+        return std::filesystem::path(CROPLINE_SOURCE_CONTENT_DIR);
+    }();
+    return found;
+}
+
+std::filesystem::path ContentPaths::Scene(const std::string& name) {
+    return Root() / "scenes" / (name + ".json");
+}
+std::filesystem::path ContentPaths::Template(const std::string& name) {
+    return Root() / "templates" / (name + ".json");
+}
+std::filesystem::path ContentPaths::Asset(const std::string& name) {
+    return Root() / "assets" / (name + ".json");
+}
+std::filesystem::path ContentPaths::TextFolder() { return Root() / "text"; }
+std::filesystem::path ContentPaths::BuildList() { return Root() / "build.json"; }
+
+bool ContentPaths::ReadFile(const std::filesystem::path& file, std::string& out, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot open the file";
+        return false;
+    }
+    std::ostringstream s;
+    s << in.rdbuf();
+    if (in.bad()) {
+        error = "cannot read the file";
+        return false;
+    }
+    out = s.str();
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+// Where the game's packaged content is read from: an explicit folder (--content), else
+// the installed data folder next to the binary (../share/cropline/content), else the
+// source tree's content/ the build was made from.
+class ContentPaths {
+public:
+    static void SetOverride(std::filesystem::path root);
+    static std::filesystem::path Root();
+    static std::filesystem::path Scene(const std::string& name);
+    static std::filesystem::path Template(const std::string& name);
+    static std::filesystem::path Asset(const std::string& name);
+    static std::filesystem::path TextFolder();
+    static std::filesystem::path BuildList();
+    // Reads a whole file; false (and `error` says why) when it cannot be read.
+    static bool ReadFile(const std::filesystem::path& file, std::string& out, std::string& error);
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "engine/scene/TemplateLibrary.h"
+
+#include "engine/io/ContentPaths.h"
+#include "engine/scene/ContentReader.h"
+#include "engine/scene/SceneBuilder.h"
+
+namespace engine {
+
+Scene& TemplateLibrary::Library() {
+    static Scene library("Templates");
+    return library;
+}
+
+std::map<std::string, ObjectHandle>& TemplateLibrary::Loaded() {
+    static std::map<std::string, ObjectHandle> loaded;
+    return loaded;
+}
+
+std::set<std::string>& TemplateLibrary::Loading() {
+    static std::set<std::string> loading;
+    return loading;
+}
+
+SceneObject* TemplateLibrary::Get(const std::string& name, ContentError& error) {
+    auto it = Loaded().find(name);
+    if (it != Loaded().end() && it->second) {
+        return it->second.Get();
+    }
+    auto file = ContentPaths::Template(name);
+    if (Loading().count(name)) {
+        error = {file.string(), "", "the template contains itself"};
+        return nullptr;
+    }
+    std::string text, why;
+    if (!ContentPaths::ReadFile(file, text, why)) {
+        error = {file.string(), "", "no template \"" + name + "\" (" + why + ")"};
+        return nullptr;
+    }
+    SceneSpec spec;
+    if (!ContentReader::ReadScene(text, file.string(), spec, error)) {
+        return nullptr;
+    }
+    if (spec.objects.size() != 1) {
+        error = {file.string(), "", "a template holds exactly one top object"};
+        return nullptr;
+    }
+    Loading().insert(name);
+    SceneBuilder builder(std::move(spec), name);
+    bool ok = builder.BuildAll();
+    Loading().erase(name);
+    if (!ok) {
+        error = builder.Error();
+        return nullptr;
+    }
+    std::unique_ptr<Scene> built = builder.TakeScene();
+    SceneObject* top = built->Root().Child(0);
+    std::unique_ptr<SceneObject> detached = built->Detach(*top);
+    SceneObject* kept = Library().Adopt(std::move(detached));
+    Loaded()[name] = kept->Handle();
+    return kept;
+}
+
+void TemplateLibrary::Clear() {
+    for (auto& [name, handle] : Loaded()) {
+        if (SceneObject* o = handle.Get()) {
+            Library().Detach(*o).reset();
+        }
+    }
+    Loaded().clear();
+}
+
+}  // namespace engine
