@@ -90,7 +90,9 @@ bool EnumInfo::ValueOf(std::string_view n, int& value) const {
 
 bool ConvertArgument(ArgKind kind, const Value& in, Value& out) {
     switch (kind) {
-        case ArgKind::None: out = Value(); return true;
+        case ArgKind::None:
+            out = Value();
+            return in.IsNone();
         case ArgKind::Bool:
             if (auto b = in.As<bool>()) {
                 out = *b;

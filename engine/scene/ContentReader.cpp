@@ -372,6 +372,8 @@ Json Parse(const std::string& text, const std::string& file) {
         }
         (void)file;
         Fail("line " + std::to_string(line) + ", column " + std::to_string(col), "malformed JSON");
+    } catch (const Json::exception&) {
+        Fail("", "a number in the file is out of range");
     }
 }
 

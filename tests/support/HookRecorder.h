@@ -10,6 +10,20 @@ namespace testsupport {
 // Every hook call of every Recorder, as "name:Hook", in the order they ran.
 std::vector<std::string>& HookLog();
 
+// A plain record for list and record fields.
+struct Spot {
+    CROPLINE_RECORD(Spot)
+    int count = 0;
+    std::string name;
+    engine::ObjectHandle marker;
+    static void Bind(engine::TypeBuilder<Spot>& t) {
+        t.Field("count", &Spot::count).Field("name", &Spot::name).Field("marker", &Spot::marker);
+    }
+};
+
+enum class Crop { Wheat, Rice, Cotton };
+CROPLINE_ENUM(Crop, "Wheat", "Rice", "Cotton")
+
 // Writes its hooks to HookLog() under its `label` field.
 class Recorder : public engine::Component {
     CROPLINE_COMPONENT(Recorder, engine::Component)
@@ -19,11 +33,22 @@ public:
     float total = 0.0f;
     engine::ObjectHandle other;
     engine::ComponentRef<Recorder> peer;
+    std::string text;
+    Crop crop = Crop::Wheat;
+    std::vector<Spot> spots;
+    engine::Event<> clicked;
+    engine::Vector3 offset;
+    engine::Color tint;
+    int presses = 0;
 
     void Count() { ++counter; }
     void AddHundredth() { total += 0.01f; ++counter; }
     void Add(int n) { counter += n; }
-    void SetLabel(std::string text) { label = std::move(text); }
+    void SetLabel(std::string value) { label = std::move(value); }
+    void Press() {
+        ++presses;
+        clicked.Invoke();
+    }
 
     static void Bind(engine::TypeBuilder<Recorder>& t) {
         t.Field("label", &Recorder::label)
@@ -31,6 +56,14 @@ public:
             .Field("total", &Recorder::total)
             .Field("other", &Recorder::other)
             .Field("peer", &Recorder::peer)
+            .Field("text", &Recorder::text)
+            .Field("crop", &Recorder::crop)
+            .Field("spots", &Recorder::spots)
+            .Field("clicked", &Recorder::clicked)
+            .Field("offset", &Recorder::offset)
+            .Field("tint", &Recorder::tint)
+            .Field("presses", &Recorder::presses)
+            .Method("Press", &Recorder::Press)
             .Method("Count", &Recorder::Count)
             .Method("AddHundredth", &Recorder::AddHundredth)
             .Method("Add", &Recorder::Add)
