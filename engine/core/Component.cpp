@@ -100,14 +100,19 @@ bool Component::CallMethod(std::string_view method, const Value& argument) {
         Log::Error(Type().name + " has no method " + std::string(method));
         return false;
     }
-    Value arg;
-    if (!ConvertArgument(m->arg, argument, arg)) {
-        Log::Error(Type().name + "." + m->name + " takes " + ArgKindName(m->arg) + ", not " +
-                   argument.KindName());
-        return false;
+    // Most calls already carry the parameter's kind: pass them on without a copy.
+    Value converted;
+    const Value* arg = &argument;
+    if (!ArgumentFits(m->arg, argument)) {
+        if (!ConvertArgument(m->arg, argument, converted)) {
+            Log::Error(Type().name + "." + m->name + " takes " + ArgKindName(m->arg) + ", not " +
+                       argument.KindName());
+            return false;
+        }
+        arg = &converted;
     }
     try {
-        m->invoke(this, arg);
+        m->invoke(this, *arg);
     } catch (const std::exception& ex) {
         Log::Error("Exception in " + Type().name + "." + m->name + ": " + ex.what());
         return false;

@@ -88,6 +88,21 @@ bool EnumInfo::ValueOf(std::string_view n, int& value) const {
     return false;
 }
 
+bool ArgumentFits(ArgKind kind, const Value& in) {
+    switch (kind) {
+        case ArgKind::None: return in.IsNone();
+        case ArgKind::Bool: return in.Is<bool>();
+        case ArgKind::Int: return in.Is<std::int32_t>();
+        case ArgKind::Float: return in.Is<float>();
+        case ArgKind::String: return in.Is<std::string>();
+        case ArgKind::Object: return in.Is<ObjectHandle>();
+        case ArgKind::Vector2: return in.Is<Vector2>();
+        case ArgKind::Vector3: return in.Is<Vector3>();
+        case ArgKind::Color: return in.Is<Color>();
+    }
+    return false;
+}
+
 bool ConvertArgument(ArgKind kind, const Value& in, Value& out) {
     switch (kind) {
         case ArgKind::None:

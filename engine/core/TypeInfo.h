@@ -79,6 +79,8 @@ struct MethodInfo {
 // Turns a loosely typed argument (an int where a float is wanted, a path text where an
 // object is wanted is not accepted here) into the method's kind; false when impossible.
 bool ConvertArgument(ArgKind kind, const Value& in, Value& out);
+// True when `in` already has exactly the kind the parameter takes.
+bool ArgumentFits(ArgKind kind, const Value& in);
 
 enum class TypeKind { Component, Record, Asset };
 

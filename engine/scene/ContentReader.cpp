@@ -3,12 +3,12 @@
 #include <cmath>
 #include <limits>
 
-#include <nlohmann/json.hpp>
+#include "engine/scene/JsonDocument.h"
 
 namespace engine {
 namespace {
 
-using Json = nlohmann::json;
+using Json = JsonValue;
 
 // Thrown inside this file only, caught at the entry points: it carries the place.
 struct ReadFailure {
@@ -24,7 +24,7 @@ float Number(const Json& j, const std::string& where) {
     if (!j.is_number()) {
         Fail(where, "expected a number, found " + std::string(j.type_name()));
     }
-    double d = j.get<double>();
+    double d = j.GetNumber();
     if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
         Fail(where, "the number is out of range");
     }
@@ -52,7 +52,7 @@ int HexDigit(char c) {
 
 Color ReadColor(const Json& j, const std::string& where) {
     if (j.is_string()) {
-        const std::string s = j.get<std::string>();
+        const std::string s = j.GetString();
         if ((s.size() == 7 || s.size() == 9) && s[0] == '#') {
             float ch[4] = {1, 1, 1, 1};
             for (std::size_t i = 0; i + 1 < s.size(); i += 2) {
@@ -94,22 +94,22 @@ std::string ReadString(const Json& j, const std::string& where) {
     if (!j.is_string()) {
         Fail(where, "expected a text, found " + std::string(j.type_name()));
     }
-    return j.get<std::string>();
+    return j.GetString();
 }
 
 // A loosely typed value for a call argument.
 Value LooseValue(const Json& j, const std::string& where) {
     if (j.is_null()) return Value();
-    if (j.is_boolean()) return Value(j.get<bool>());
-    if (j.is_number_integer() || j.is_number_unsigned()) {
-        if (j.is_number_unsigned() ? j.get<std::uint64_t>() > 2147483647u
-                                   : (j.get<std::int64_t>() > 2147483647 || j.get<std::int64_t>() < -2147483647 - 1)) {
+    if (j.is_boolean()) return Value(j.GetBool());
+    if (j.is_number_integer()) {
+        std::int64_t i = j.GetInteger();
+        if (i > 2147483647 || i < -2147483647 - 1) {
             Fail(where, "the whole number does not fit 32 bits");
         }
-        return Value(static_cast<std::int32_t>(j.get<std::int64_t>()));
+        return Value(static_cast<std::int32_t>(i));
     }
     if (j.is_number()) return Value(Number(j, where));
-    if (j.is_string()) return Value(j.get<std::string>());
+    if (j.is_string()) return Value(j.GetString());
     if (j.is_array() && j.size() == 2) {
         auto n = Numbers(j, 2, 2, where);
         return Value(Vector2{n[0], n[1]});
@@ -171,7 +171,7 @@ Value ReadCalls(const Json& j, const std::string& where) {
             if (!c["dynamic"].is_boolean()) {
                 Fail(at + ".dynamic", "expected true or false");
             }
-            call.dynamic = c["dynamic"].get<bool>();
+            call.dynamic = c["dynamic"].GetBool();
         }
         list.calls.push_back(std::move(call));
     }
@@ -182,7 +182,7 @@ Value ReadValue(const Json& j, const TypeDesc& type, const std::string& where) {
     switch (type.kind) {
         case FieldKind::Bool:
             if (!j.is_boolean()) Fail(where, "expected true or false, found " + std::string(j.type_name()));
-            return Value(j.get<bool>());
+            return Value(j.GetBool());
         case FieldKind::Int: {
             Value v = LooseValue(j, where);
             std::int32_t i;
@@ -201,8 +201,8 @@ Value ReadValue(const Json& j, const TypeDesc& type, const std::string& where) {
         case FieldKind::Enum: {
             int v = 0;
             if (j.is_string()) {
-                if (!type.enumInfo->ValueOf(j.get<std::string>(), v)) {
-                    Fail(where, "\"" + j.get<std::string>() + "\" is not a value of " + type.enumInfo->name);
+                if (!type.enumInfo->ValueOf(j.GetString(), v)) {
+                    Fail(where, "\"" + j.GetString() + "\" is not a value of " + type.enumInfo->name);
                 }
                 return Value(static_cast<std::int32_t>(v));
             }
@@ -290,7 +290,7 @@ ComponentSpec ReadComponent(const Json& j, const std::string& where, bool typeOn
     spec.type = type;
     if (j.contains("enabled")) {
         if (!j["enabled"].is_boolean()) Fail(where + " enabled", "expected true or false");
-        spec.enabled = j["enabled"].get<bool>();
+        spec.enabled = j["enabled"].GetBool();
     }
     if (j.contains("fields")) {
         spec.fields = ReadFields(j["fields"], *type, where + " " + typeName);
@@ -317,11 +317,11 @@ ObjectSpec ReadObject(const Json& j, const std::string& parentPath) {
     }
     if (j.contains("active")) {
         if (!j["active"].is_boolean()) Fail(path + " active", "expected true or false");
-        o.active = j["active"].get<bool>();
+        o.active = j["active"].GetBool();
     }
     if (j.contains("persistent")) {
         if (!j["persistent"].is_boolean()) Fail(path + " persistent", "expected true or false");
-        o.persistent = j["persistent"].get<bool>();
+        o.persistent = j["persistent"].GetBool();
     }
     if (j.contains("position")) o.position = ReadVector3(j["position"], path + " position");
     if (j.contains("rotation")) o.rotation = ReadRotation(j["rotation"], path + " rotation");
@@ -356,13 +356,12 @@ ObjectSpec ReadObject(const Json& j, const std::string& parentPath) {
     return o;
 }
 
-Json Parse(const std::string& text, const std::string& file) {
-    try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        // nlohmann reports the byte offset; turn it into a line and column.
+Json Parse(JsonDocument& doc, const std::string& text) {
+    std::string why;
+    std::size_t at = 0;
+    if (!doc.Parse(text, why, at)) {
         std::size_t line = 1, col = 1;
-        for (std::size_t i = 0; i < e.byte && i < text.size(); ++i) {
+        for (std::size_t i = 0; i < at && i < text.size(); ++i) {
             if (text[i] == '\n') {
                 ++line;
                 col = 1;
@@ -370,11 +369,9 @@ Json Parse(const std::string& text, const std::string& file) {
                 ++col;
             }
         }
-        (void)file;
-        Fail("line " + std::to_string(line) + ", column " + std::to_string(col), "malformed JSON");
-    } catch (const Json::exception&) {
-        Fail("", "a number in the file is out of range");
+        Fail("line " + std::to_string(line) + ", column " + std::to_string(col), "malformed JSON: " + why);
     }
+    return doc.Root();
 }
 
 template <typename F>
@@ -395,7 +392,8 @@ bool Guarded(const std::string& file, ContentError& error, F&& body) {
 bool ContentReader::ReadScene(const std::string& text, const std::string& file, SceneSpec& out,
                               ContentError& error) {
     return Guarded(file, error, [&] {
-        Json j = Parse(text, file);
+        JsonDocument doc;
+        Json j = Parse(doc, text);
         if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array()) {
             Fail("", "a scene file is a record with a list \"objects\"");
         }
@@ -412,7 +410,8 @@ bool ContentReader::ReadScene(const std::string& text, const std::string& file, 
 bool ContentReader::ReadAsset(const std::string& text, const std::string& file, AssetSpec& out,
                               ContentError& error) {
     return Guarded(file, error, [&] {
-        Json j = Parse(text, file);
+        JsonDocument doc;
+        Json j = Parse(doc, text);
         if (!j.is_object() || !j.contains("type")) {
             Fail("", "a data asset file is a record with a \"type\" and \"fields\"");
         }
@@ -435,7 +434,8 @@ bool ContentReader::ReadAsset(const std::string& text, const std::string& file, 
 bool ContentReader::ReadBuildList(const std::string& text, const std::string& file,
                                   std::vector<std::string>& scenes, ContentError& error) {
     return Guarded(file, error, [&] {
-        Json j = Parse(text, file);
+        JsonDocument doc;
+        Json j = Parse(doc, text);
         if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array() || j["scenes"].empty()) {
             Fail("", "the build list is a record with a non-empty list \"scenes\"");
         }

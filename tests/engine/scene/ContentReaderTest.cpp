@@ -41,7 +41,7 @@ TEST_P(ContentReaderTest, NamesFileObjectAndField) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ContentReaderTest,
     ::testing::Values(
-        BadContent{"{\"objects\": [ {\"name\": \"A\",, } ]}", "line 1, column 29: malformed JSON"},
+        BadContent{"{\"objects\": [ {\"name\": \"A\",, } ]}", "line 1, column 28: malformed JSON: expected a member name in quotes"},
         BadContent{"[]", "a scene file is a record with a list \"objects\""},
         BadContent{R"({"objects": [{"tag": "x"}]})", "an object needs a \"name\""},
         BadContent{R"({"objects": [{"name": "A", "postion": [0,0,0]}]})", "/A: unknown key \"postion\""},
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "override path \"Axle\" is not in template Cart"},
         BadContent{R"({"objects": [{"name": "A", "layer": 40}]})", "a layer is a whole number 0..31"},
         BadContent{R"({"objects": [{"name": "A", "position": [1, 2]}]})", "/A position: expected a list of 3 numbers"},
-        BadContent{R"({"objects": [{"name": "A", "position": [1e999, 0, 0]}]})", "a number in the file is out of range"}));
+        BadContent{R"({"objects": [{"name": "A", "position": [1e999, 0, 0]}]})", "malformed JSON: the number is out of range"}));
 
 TEST(ContentReaderBytes, NeverCrashesOnTruncatedOrBinaryInput) {
     testsupport::FixtureContent content;
