@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "support/HookRecorder.h"
 
@@ -194,6 +195,38 @@ TEST_F(WorldTest, ReparentingKeepsWorldPose) {
     EXPECT_NEAR(plough->GetTransform().LocalPosition().Length(), 5, 1e-4);
     plough->SetParent(nullptr);
     EXPECT_NEAR(plough->GetTransform().Position().z, 5, 1e-4);
+}
+
+TEST_F(WorldTest, PauseAndFocusReachActiveEnabledComponentsOnly) {
+    Add(world.ActiveScene().CreateObject("Shown"), "shown");
+    SceneObject* hidden = world.ActiveScene().CreateObject("Hidden");
+    Add(hidden, "hidden");
+    hidden->SetActive(false);
+    world.Frame(0.02f);
+    HookLog().clear();
+    world.SetApplicationPause(true);
+    world.SetApplicationFocus(false);
+    world.SetApplicationPause(false);
+    EXPECT_EQ(LifecycleOnly(), (std::vector<std::string>{"shown:Pause", "shown:Blur", "shown:Resume"}));
+}
+
+TEST(RandomTest, SameSeedSameDraws) {
+    auto draw = [](std::uint64_t seed) {
+        engine::Random::Seed(seed);
+        std::vector<float> v;
+        for (int i = 0; i < 50; ++i) {
+            v.push_back(engine::Random::Range(0.0f, 100.0f) + static_cast<float>(engine::Random::Range(0, 100)));
+        }
+        return v;
+    };
+    EXPECT_EQ(draw(42), draw(42));
+    EXPECT_NE(draw(42), draw(43));
+    engine::Random::Seed(7);
+    for (int i = 0; i < 1000; ++i) {
+        int r = engine::Random::Range(0, 100);
+        ASSERT_TRUE(r >= 0 && r < 100);
+    }
+    EXPECT_EQ(engine::Random::Range(5, 5), 5);
 }
 
 }  // namespace
