@@ -117,7 +117,8 @@ int GameHost::RunScript() {
         std::fprintf(stderr, "SCRIPT FAILED %s\n", runner.Failure().c_str());
         return 1;
     }
-    std::fprintf(stderr, "script passed: %s (%zu commands)\n", options_.script.c_str(), commands.size());
+    std::fprintf(stderr, "script passed: %s (%zu commands)\n", options_.script.c_str(),
+                 commands.size());
     return 0;
 }
 

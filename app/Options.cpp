@@ -8,7 +8,8 @@ namespace app {
 const char* Usage() {
     return "Usage: cropline [options]\n"
            "  (no options)            play the game in a window\n"
-           "  --headless              run without a window, sound or drawing, at a fixed frame time\n"
+           "  --headless              run without a window, sound or drawing, at a fixed frame "
+           "time\n"
            "  --offscreen             draw without a display (for screenshots and render tests)\n"
            "  --scene NAME            start in scene NAME instead of the first scene of the build\n"
            "  --frames N              stop after N frames\n"
@@ -58,31 +59,37 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         } else if (flag == "--fresh-data") {
             o.freshData = true;
         } else if (flag == "--scene") {
-            if (!value(v)) return false;
+            if (!value(v))
+                return false;
             o.scene = v;
         } else if (flag == "--frames") {
-            if (!value(v)) return false;
-            if (!Number(v, d) || d < 0 || d > 1e9 || d != static_cast<double>(static_cast<int>(d))) {
+            if (!value(v))
+                return false;
+            if (!Number(v, d) || d < 0 || d > 1e9 ||
+                d != static_cast<double>(static_cast<int>(d))) {
                 error = "--frames needs a whole number of frames";
                 return false;
             }
             o.frames = static_cast<int>(d);
         } else if (flag == "--seconds") {
-            if (!value(v)) return false;
+            if (!value(v))
+                return false;
             if (!Number(v, d) || d < 0) {
                 error = "--seconds needs a number of seconds";
                 return false;
             }
             o.seconds = d;
         } else if (flag == "--fps") {
-            if (!value(v)) return false;
+            if (!value(v))
+                return false;
             if (!Number(v, d) || d < 1 || d > 1000) {
                 error = "--fps needs a frame rate from 1 to 1000";
                 return false;
             }
             o.fps = static_cast<int>(d);
         } else if (flag == "--seed") {
-            if (!value(v)) return false;
+            if (!value(v))
+                return false;
             char* end = nullptr;
             o.seed = std::strtoull(v, &end, 10);
             if (!end || *end != '\0' || *v == '\0' || *v == '-') {
@@ -91,19 +98,24 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             }
             o.seedGiven = true;
         } else if (flag == "--data-dir") {
-            if (!value(v)) return false;
+            if (!value(v))
+                return false;
             o.dataDir = v;
         } else if (flag == "--content") {
-            if (!value(v)) return false;
+            if (!value(v))
+                return false;
             o.contentDir = v;
         } else if (flag == "--script") {
-            if (!value(v)) return false;
+            if (!value(v))
+                return false;
             o.script = v;
         } else if (flag == "--screenshot") {
-            if (!value(v)) return false;
+            if (!value(v))
+                return false;
             o.screenshot = v;
         } else if (flag == "--lint-schedule") {
-            if (!value(v)) return false;
+            if (!value(v))
+                return false;
             o.lintSchedule = v;
         } else {
             error = "unknown option " + flag;

@@ -12,10 +12,10 @@ struct Options {
     bool help = false;
     bool checkContent = false;
     bool freshData = false;
-    std::string scene;        // empty: the first scene of the build list
-    int frames = -1;          // headless: stop after this many frames
-    double seconds = -1.0;    // headless: stop after this much game time
-    int fps = 60;             // headless: the fixed frame rate
+    std::string scene;      // empty: the first scene of the build list
+    int frames = -1;        // headless: stop after this many frames
+    double seconds = -1.0;  // headless: stop after this much game time
+    int fps = 60;           // headless: the fixed frame rate
     bool seedGiven = false;
     std::uint64_t seed = 0;
     std::string dataDir;

@@ -98,8 +98,9 @@ std::string BigSceneText() {
     std::ostringstream f;
     f << "{\"objects\": [";
     for (int i = 0; i < 10000; ++i) {
-        f << (i ? "," : "") << "{\"name\": \"Crop " << i << "\", \"tag\": \"Crop\", \"position\": [" << i % 100
-          << ", 0, " << i / 100 << "], \"components\": [{\"type\": \"Counter\", \"fields\": {\"count\": " << i
+        f << (i ? "," : "") << "{\"name\": \"Crop " << i << "\", \"tag\": \"Crop\", \"position\": ["
+          << i % 100 << ", 0, " << i / 100
+          << "], \"components\": [{\"type\": \"Counter\", \"fields\": {\"count\": " << i
           << ", \"weight\": 0.5, \"label\": \"wheat\"}}]}";
     }
     f << "]}";
@@ -138,7 +139,8 @@ BENCHMARK(BuildTenThousandObjects)->Unit(benchmark::kMillisecond);
 
 void LoadTenThousandObjectScene(benchmark::State& state) {
     engine::Log::SetEcho(false);
-    auto dir = std::filesystem::temp_directory_path() / ("cropline-bench-" + std::to_string(::getpid()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("cropline-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "scenes");
     std::ofstream(dir / "scenes" / "Big.json") << BigSceneText();
     engine::ContentPaths::SetOverride(dir);

@@ -8,7 +8,9 @@ AssetResolver::Loader& CurrentLoader() {
 }
 }  // namespace
 
-void AssetResolver::Install(Loader loader) { CurrentLoader() = loader; }
+void AssetResolver::Install(Loader loader) {
+    CurrentLoader() = loader;
+}
 
 std::shared_ptr<void> AssetResolver::Load(const TypeInfo& type, const std::string& name) {
     Loader loader = CurrentLoader();

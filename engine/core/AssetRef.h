@@ -33,7 +33,8 @@ public:
     bool IsSet() const { return !name_.empty() || cached_; }
     const T* Get() const {
         if (!cached_ && !name_.empty()) {
-            cached_ = std::static_pointer_cast<const T>(AssetResolver::Load(T::StaticType(), name_));
+            cached_ =
+                std::static_pointer_cast<const T>(AssetResolver::Load(T::StaticType(), name_));
         }
         return cached_.get();
     }

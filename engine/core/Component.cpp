@@ -7,7 +7,7 @@
 namespace engine {
 
 const TypeInfo& Component::StaticType() {
-    static const TypeInfo& info = [] () -> const TypeInfo& {
+    static const TypeInfo& info = []() -> const TypeInfo& {
         auto* t = new TypeInfo();
         t->name = "Component";
         t->kind = TypeKind::Component;
@@ -17,16 +17,25 @@ const TypeInfo& Component::StaticType() {
     return info;
 }
 namespace {
-[[maybe_unused]] const bool kRegisteredComponent = (TypeRegistry::Add(Component::StaticType()), true);
+[[maybe_unused]] const bool kRegisteredComponent =
+    (TypeRegistry::Add(Component::StaticType()), true);
 }
 
-Component::Component() { handle_ = HandleTable::Acquire(this); }
+Component::Component() {
+    handle_ = HandleTable::Acquire(this);
+}
 
-Component::~Component() { HandleTable::Release(handle_); }
+Component::~Component() {
+    HandleTable::Release(handle_);
+}
 
-Transform& Component::GetTransform() const { return owner_->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return owner_->GetTransform();
+}
 
-const std::string& Component::Name() const { return owner_->Name(); }
+const std::string& Component::Name() const {
+    return owner_->Name();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) {
@@ -38,13 +47,16 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-bool Component::IsActiveAndEnabled() const { return registered_; }
+bool Component::IsActiveAndEnabled() const {
+    return registered_;
+}
 
 namespace {
 const MethodInfo* MethodFor(const Component& c, std::string_view method, const char* what) {
     const MethodInfo* m = c.Type().FindMethod(method);
     if (!m) {
-        Log::Error(std::string(what) + ": " + c.Type().name + " has no method " + std::string(method));
+        Log::Error(std::string(what) + ": " + c.Type().name + " has no method " +
+                   std::string(method));
         return nullptr;
     }
     if (m->arg != ArgKind::None) {
@@ -69,7 +81,9 @@ void Component::InvokeRepeating(std::string_view method, float delay, float inte
     }
 }
 
-void Component::CancelInvoke() { World::Current().Calls().Cancel(*this); }
+void Component::CancelInvoke() {
+    World::Current().Calls().Cancel(*this);
+}
 
 void Component::CancelInvoke(std::string_view method) {
     if (!method.empty()) {
@@ -90,9 +104,13 @@ RoutineId Component::StartRoutine(Routine routine) {
     return World::Current().Routines().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineId id) { World::Current().Routines().Stop(id); }
+void Component::StopRoutine(RoutineId id) {
+    World::Current().Routines().Stop(id);
+}
 
-void Component::StopAllRoutines() { World::Current().Routines().StopAll(*this); }
+void Component::StopAllRoutines() {
+    World::Current().Routines().StopAll(*this);
+}
 
 bool Component::CallMethod(std::string_view method, const Value& argument) {
     const MethodInfo* m = Type().FindMethod(method);

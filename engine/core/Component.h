@@ -11,7 +11,7 @@ namespace engine {
 
 class SceneObject;
 class Transform;
-class Collider;   // defined by the physics layer
+class Collider;    // defined by the physics layer
 struct Collision;  // defined by the physics layer
 class World;
 

@@ -11,9 +11,12 @@ template <typename T>
 class ComponentRef {
 public:
     ComponentRef() = default;
-    ComponentRef(T* component) : handle_(component ? component->HandleId() : HandleTable::Id{}) {}  // NOLINT
+    ComponentRef(T* component)
+        : handle_(component ? component->HandleId() : HandleTable::Id{}) {}  // NOLINT
 
-    T* Get() const { return static_cast<T*>(static_cast<Component*>(HandleTable::Resolve(handle_.Id()))); }
+    T* Get() const {
+        return static_cast<T*>(static_cast<Component*>(HandleTable::Resolve(handle_.Id())));
+    }
     T* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     Handle<Component> Raw() const { return handle_; }

@@ -13,15 +13,15 @@
 public:                          \
     static const ::engine::TypeInfo& StaticType();
 
-#define CROPLINE_REGISTER_ASSET(TypeName)                                                  \
-    const ::engine::TypeInfo& TypeName::StaticType() {                                     \
-        static const ::engine::TypeInfo& info = ::engine::BuildRecordType<TypeName>(       \
-            #TypeName, ::engine::TypeKind::Asset, nullptr);                                \
-        return info;                                                                       \
-    }                                                                                      \
-    namespace {                                                                            \
-    [[maybe_unused]] const bool kCroplineRegistered##TypeName =                            \
-        (::engine::TypeRegistry::Add(TypeName::StaticType()), true);                       \
+#define CROPLINE_REGISTER_ASSET(TypeName)                                                       \
+    const ::engine::TypeInfo& TypeName::StaticType() {                                          \
+        static const ::engine::TypeInfo& info =                                                 \
+            ::engine::BuildRecordType<TypeName>(#TypeName, ::engine::TypeKind::Asset, nullptr); \
+        return info;                                                                            \
+    }                                                                                           \
+    namespace {                                                                                 \
+    [[maybe_unused]] const bool kCroplineRegistered##TypeName =                                 \
+        (::engine::TypeRegistry::Add(TypeName::StaticType()), true);                            \
     }
 
 namespace engine {

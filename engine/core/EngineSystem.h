@@ -7,12 +7,12 @@ namespace engine {
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
-    virtual void BeginFrame() {}                  // before any component hook of the frame
-    virtual void FixedStep(float /*step*/) {}     // after the components' FixedUpdate
-    virtual void AfterUpdate() {}                 // after Update, delayed calls and routines
-    virtual void EndFrame() {}                    // after LateUpdate (drawing)
-    virtual void AfterFrame() {}                  // after deferred destroys (scene switches)
-    virtual void SceneReplaced() {}               // a new active scene has become live
+    virtual void BeginFrame() {}               // before any component hook of the frame
+    virtual void FixedStep(float /*step*/) {}  // after the components' FixedUpdate
+    virtual void AfterUpdate() {}              // after Update, delayed calls and routines
+    virtual void EndFrame() {}                 // after LateUpdate (drawing)
+    virtual void AfterFrame() {}               // after deferred destroys (scene switches)
+    virtual void SceneReplaced() {}            // a new active scene has become live
 };
 
 }  // namespace engine

@@ -48,6 +48,8 @@ void HandleTable::Release(Id id) {
     --Live();
 }
 
-std::size_t HandleTable::LiveCount() { return Live(); }
+std::size_t HandleTable::LiveCount() {
+    return Live();
+}
 
 }  // namespace engine

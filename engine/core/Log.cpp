@@ -18,17 +18,23 @@ LogState& State() {
 
 }  // namespace
 
-void Log::Debug(std::string_view text) { Write(LogLevel::Debug, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Debug(std::string_view text) {
+    Write(LogLevel::Debug, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
     LogLine line{++s.sequence, level, std::string(text)};
     if (s.echo) {
-        const char* prefix = level == LogLevel::Error ? "error: "
+        const char* prefix = level == LogLevel::Error     ? "error: "
                              : level == LogLevel::Warning ? "warning: "
-                                                           : "";
+                                                          : "";
         std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
     }
     s.lines.push_back(std::move(line));
@@ -37,11 +43,17 @@ void Log::Write(LogLevel level, std::string_view text) {
     }
 }
 
-const std::deque<LogLine>& Log::Captured() { return State().lines; }
+const std::deque<LogLine>& Log::Captured() {
+    return State().lines;
+}
 
-void Log::ClearCapture() { State().lines.clear(); }
+void Log::ClearCapture() {
+    State().lines.clear();
+}
 
-std::uint64_t Log::LastSequence() { return State().sequence; }
+std::uint64_t Log::LastSequence() {
+    return State().sequence;
+}
 
 const LogLine* Log::Find(std::string_view text, bool substring, std::uint64_t after) {
     for (const LogLine& line : State().lines) {
@@ -55,7 +67,11 @@ const LogLine* Log::Find(std::string_view text, bool substring, std::uint64_t af
     return nullptr;
 }
 
-void Log::SetEcho(bool echo) { State().echo = echo; }
-bool Log::Echo() { return State().echo; }
+void Log::SetEcho(bool echo) {
+    State().echo = echo;
+}
+bool Log::Echo() {
+    return State().echo;
+}
 
 }  // namespace engine

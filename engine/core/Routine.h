@@ -16,7 +16,7 @@ struct Wait {
     double amount = 0.0;
     std::function<bool()> condition;
 
-    static Wait None() { return {}; }                     // go on at once
+    static Wait None() { return {}; }                                         // go on at once
     static Wait Seconds(double s) { return {Kind::Seconds, s, {}}; }          // game time
     static Wait RealSeconds(double s) { return {Kind::RealSeconds, s, {}}; }  // ignores time scale
     static Wait Frames(int n) { return {Kind::Frames, static_cast<double>(n), {}}; }

@@ -20,12 +20,16 @@ RoutineId RoutineRunner::Start(Component& owner, Routine routine) {
 bool RoutineRunner::WaitOver(const Running& r) const {
     switch (r.wait.kind) {
         case Wait::Kind::None:
-        case Wait::Kind::Done: return true;
-        case Wait::Kind::Seconds: return Time::GameTime() - r.startGame >= r.wait.amount;
-        case Wait::Kind::RealSeconds: return Time::RealTimeSinceStartup() - r.startReal >= r.wait.amount;
+        case Wait::Kind::Done:
+            return true;
+        case Wait::Kind::Seconds:
+            return Time::GameTime() - r.startGame >= r.wait.amount;
+        case Wait::Kind::RealSeconds:
+            return Time::RealTimeSinceStartup() - r.startReal >= r.wait.amount;
         case Wait::Kind::Frames:
             return static_cast<double>(Time::FrameCount() - r.startFrame) >= r.wait.amount;
-        case Wait::Kind::Until: return !r.wait.condition || r.wait.condition();
+        case Wait::Kind::Until:
+            return !r.wait.condition || r.wait.condition();
     }
     return true;
 }
@@ -47,7 +51,8 @@ void RoutineRunner::RunUntilWait(std::size_t index) {
         try {
             next = step.run();
         } catch (const std::exception& ex) {
-            Log::Error(std::string("Exception in a routine of ") + r.owner->Type().name + ": " + ex.what());
+            Log::Error(std::string("Exception in a routine of ") + r.owner->Type().name + ": " +
+                       ex.what());
             running_[index].finished = true;
             return;
         }
@@ -121,6 +126,8 @@ std::size_t RoutineRunner::RunningCount() const {
     return n;
 }
 
-void RoutineRunner::Clear() { running_.clear(); }
+void RoutineRunner::Clear() {
+    running_.clear();
+}
 
 }  // namespace engine

@@ -56,6 +56,8 @@ std::size_t Count(const SceneObject& o) {
 }
 }  // namespace
 
-std::size_t Scene::ObjectCount() const { return Count(*root_) - 1; }
+std::size_t Scene::ObjectCount() const {
+    return Count(*root_) - 1;
+}
 
 }  // namespace engine

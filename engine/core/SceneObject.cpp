@@ -119,14 +119,14 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     }
 }
 
-SceneObject* SceneObject::FindChild(std::string_view path) const {
+SceneObject* SceneObject::FindChild(std::string_view path, bool activeOnly) const {
     const SceneObject* at = this;
     while (!path.empty()) {
         std::size_t slash = path.find('/');
         std::string_view part = path.substr(0, slash);
         const SceneObject* next = nullptr;
         for (const auto& child : at->children_) {
-            if (child->name_ == part) {
+            if (child->name_ == part && (!activeOnly || child->activeSelf_)) {
                 next = child.get();
                 break;
             }
@@ -142,7 +142,8 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
 
 Component* SceneObject::AddComponent(const TypeInfo& type) {
     if (!type.createComponent) {
-        Log::Error("Cannot add " + type.name + " to " + Path() + ": it is not a concrete component type");
+        Log::Error("Cannot add " + type.name + " to " + Path() +
+                   ": it is not a concrete component type");
         return nullptr;
     }
     std::unique_ptr<Component> c = type.createComponent();
@@ -208,7 +209,9 @@ SceneObject* SceneObject::Find(std::string_view nameOrPath) {
     return World::Current().FindObject(nameOrPath);
 }
 
-SceneObject* SceneObject::FindWithTag(std::string_view tag) { return World::Current().FindWithTag(tag); }
+SceneObject* SceneObject::FindWithTag(std::string_view tag) {
+    return World::Current().FindWithTag(tag);
+}
 
 std::vector<SceneObject*> SceneObject::FindAllWithTag(std::string_view tag) {
     return World::Current().FindAllWithTag(tag);

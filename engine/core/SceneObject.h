@@ -50,8 +50,9 @@ public:
     // Re-parents this object (nullptr: the root of its scene). With worldPositionStays the
     // world pose is kept, otherwise the local one.
     void SetParent(SceneObject* parent, bool worldPositionStays = true);
-    // A descendant by relative path ("Panel/Button"), hidden ones included.
-    SceneObject* FindChild(std::string_view path) const;
+    // A descendant by relative path ("Panel/Button"), hidden ones included unless
+    // `activeOnly` (then every step of the path must be active).
+    SceneObject* FindChild(std::string_view path, bool activeOnly = false) const;
     bool IsChildOf(const SceneObject& ancestor) const;
 
     template <typename T>
@@ -82,9 +83,8 @@ public:
     template <typename T>
     std::vector<T*> GetComponentsInChildren(bool includeHidden = false) const {
         std::vector<T*> out;
-        CollectInChildren(T::StaticType(), includeHidden, [&](Component* c) {
-            out.push_back(static_cast<T*>(c));
-        });
+        CollectInChildren(T::StaticType(), includeHidden,
+                          [&](Component* c) { out.push_back(static_cast<T*>(c)); });
         return out;
     }
     template <typename T>

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-void Scheduler::Push(double due, std::uint32_t slot) { heap_.push({due, nextOrder_++, slot}); }
+void Scheduler::Push(double due, std::uint32_t slot) {
+    heap_.push({due, nextOrder_++, slot});
+}
 
 void Scheduler::Free(std::uint32_t slot) {
     calls_[slot] = Call{};

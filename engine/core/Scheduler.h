@@ -38,7 +38,9 @@ private:
         double due;
         std::uint64_t order;
         std::uint32_t slot;
-        bool operator>(const Entry& o) const { return due != o.due ? due > o.due : order > o.order; }
+        bool operator>(const Entry& o) const {
+            return due != o.due ? due > o.due : order > o.order;
+        }
     };
 
     void Push(double due, std::uint32_t slot);

@@ -29,8 +29,9 @@ public:
 }  // namespace engine
 
 // In a system's .cpp: CROPLINE_REGISTER_SYSTEM(PhysicsSystem, "physics", 100, false)
-#define CROPLINE_REGISTER_SYSTEM(TypeName, Label, Order, NeedsWindow)                     \
-    namespace {                                                                           \
+#define CROPLINE_REGISTER_SYSTEM(TypeName, Label, Order, NeedsWindow)                      \
+    namespace {                                                                            \
     [[maybe_unused]] const bool kCroplineSystem##TypeName = ::engine::SystemRegistry::Add( \
-        {Label, Order, NeedsWindow, [] { return std::unique_ptr<::engine::EngineSystem>(new TypeName()); }}); \
+        {Label, Order, NeedsWindow,                                                        \
+         [] { return std::unique_ptr<::engine::EngineSystem>(new TypeName()); }});         \
     }

@@ -9,7 +9,9 @@ Component* FindComponentOfType(SceneObject* object, const TypeInfo& type) {
     return object ? object->GetComponent(type) : nullptr;
 }
 
-const TypeInfo& TypeOfComponent(const Component& component) { return component.Type(); }
+const TypeInfo& TypeOfComponent(const Component& component) {
+    return component.Type();
+}
 
 HandleTable::Id ValueTraits<ObjectHandle>::ComponentOwnerId(const Component& c) {
     return c.Owner().HandleId();
@@ -52,7 +54,8 @@ void InvokePersistentCall(const PersistentCall& call, const Value& dynamicArgume
     SceneObject* target = call.target.Get();
     if (!target) {
         Log::Error("Listener call " + call.method + ": its target " +
-                   (call.targetPath.empty() ? std::string("object") : call.targetPath) + " is gone");
+                   (call.targetPath.empty() ? std::string("object") : call.targetPath) +
+                   " is gone");
         return;
     }
     const TypeInfo* only = call.component.empty() ? nullptr : TypeRegistry::Find(call.component);

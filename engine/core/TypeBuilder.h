@@ -171,7 +171,8 @@ struct ValueTraits<ComponentRef<C>> {
         if (const ComponentHandle* h = in.As<ComponentHandle>()) {
             Component* c = h->Get();
             if (c && !TypeOfComponent(*c).IsA(C::StaticType())) {
-                error = "component " + TypeOfComponent(*c).name + " is not a " + C::StaticType().name;
+                error =
+                    "component " + TypeOfComponent(*c).name + " is not a " + C::StaticType().name;
                 return false;
             }
             out.SetRaw(*h);
@@ -190,7 +191,8 @@ struct ValueTraits<ComponentRef<C>> {
             out.SetRaw(ComponentHandle(c));
             return true;
         }
-        error = std::string("expected a reference to a ") + C::StaticType().name + ", found " + in.KindName();
+        error = std::string("expected a reference to a ") + C::StaticType().name + ", found " +
+                in.KindName();
         return false;
     }
 };
@@ -289,7 +291,9 @@ struct ValueTraits<R> {
 template <typename... Args>
 struct ValueTraits<Event<Args...>> {
     static const TypeDesc& Desc() { return detail::SimpleDesc<FieldKind::Event>(); }
-    static Value To(const Event<Args...>& e) { return Value(PersistentCallList{e.PersistentCalls()}); }
+    static Value To(const Event<Args...>& e) {
+        return Value(PersistentCallList{e.PersistentCalls()});
+    }
     static bool From(const Value& in, Event<Args...>& out, std::string& error) {
         if (in.IsNone()) {
             out.SetPersistentCalls({});
@@ -471,40 +475,41 @@ const TypeInfo& BuildRecordType(const char* name, TypeKind kind, const TypeInfo*
 
 // Inside a component class: declares its type description. `BaseName` is the component
 // type it derives from (engine::Component at the root).
-#define CROPLINE_COMPONENT(TypeName, BaseName)                                      \
-public:                                                                             \
-    using Super = BaseName;                                                         \
-    static const ::engine::TypeInfo& StaticType();                                  \
-    const ::engine::TypeInfo& Type() const override { return StaticType(); }       \
-                                                                                    \
+#define CROPLINE_COMPONENT(TypeName, BaseName)        \
+public:                                               \
+    using Super = BaseName;                           \
+    static const ::engine::TypeInfo& StaticType();    \
+    const ::engine::TypeInfo& Type() const override { \
+        return StaticType();                          \
+    }                                                 \
+                                                      \
 private:
 
 // In the component's .cpp, in its namespace: builds and registers the description.
-#define CROPLINE_REGISTER_COMPONENT(TypeName)                                           \
-    const ::engine::TypeInfo& TypeName::StaticType() {                                  \
-        static const ::engine::TypeInfo& info =                                         \
-            ::engine::BuildComponentType<TypeName>(#TypeName);                          \
-        return info;                                                                    \
-    }                                                                                   \
-    namespace {                                                                         \
-    [[maybe_unused]] const bool kCroplineRegistered##TypeName =                         \
-        (::engine::TypeRegistry::Add(TypeName::StaticType()), true);                    \
+#define CROPLINE_REGISTER_COMPONENT(TypeName)                                                      \
+    const ::engine::TypeInfo& TypeName::StaticType() {                                             \
+        static const ::engine::TypeInfo& info = ::engine::BuildComponentType<TypeName>(#TypeName); \
+        return info;                                                                               \
+    }                                                                                              \
+    namespace {                                                                                    \
+    [[maybe_unused]] const bool kCroplineRegistered##TypeName =                                    \
+        (::engine::TypeRegistry::Add(TypeName::StaticType()), true);                               \
     }
 
 // Inside a plain record (a struct of fields that lists and other records hold).
-#define CROPLINE_RECORD(TypeName)                                                       \
-public:                                                                                 \
-    static const ::engine::TypeInfo& StaticType() {                                     \
-        static const ::engine::TypeInfo& info = ::engine::BuildRecordType<TypeName>(    \
-            #TypeName, ::engine::TypeKind::Record, nullptr);                            \
-        return info;                                                                    \
+#define CROPLINE_RECORD(TypeName)                                                                \
+public:                                                                                          \
+    static const ::engine::TypeInfo& StaticType() {                                              \
+        static const ::engine::TypeInfo& info =                                                  \
+            ::engine::BuildRecordType<TypeName>(#TypeName, ::engine::TypeKind::Record, nullptr); \
+        return info;                                                                             \
     }
 
 // Names the values of an enum for content and messages: CROPLINE_ENUM(E, "A", "B", ...)
 // for 0, 1, ..., or CROPLINE_ENUM(E, {"A", 0}, {"B", 4}) for chosen values. Put it in the
 // enum's namespace.
-#define CROPLINE_ENUM(EnumName, ...)                                                     \
-    inline const ::engine::EnumInfo& CroplineEnumInfo(EnumName) {                       \
+#define CROPLINE_ENUM(EnumName, ...)                                                               \
+    inline const ::engine::EnumInfo& CroplineEnumInfo(EnumName) {                                  \
         static const ::engine::EnumInfo info = ::engine::EnumInfo::Make(#EnumName, {__VA_ARGS__}); \
-        return info;                                                                    \
+        return info;                                                                               \
     }

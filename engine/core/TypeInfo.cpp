@@ -7,48 +7,76 @@ namespace engine {
 
 const char* FieldKindName(FieldKind kind) {
     switch (kind) {
-        case FieldKind::Bool: return "bool";
-        case FieldKind::Int: return "int";
-        case FieldKind::Float: return "float";
-        case FieldKind::String: return "string";
-        case FieldKind::Vector2: return "vector2";
-        case FieldKind::Vector3: return "vector3";
-        case FieldKind::Quaternion: return "rotation";
-        case FieldKind::Color: return "colour";
-        case FieldKind::Enum: return "enum";
-        case FieldKind::Object: return "object reference";
-        case FieldKind::Component: return "component reference";
-        case FieldKind::Asset: return "asset reference";
-        case FieldKind::List: return "list";
-        case FieldKind::Record: return "record";
-        case FieldKind::Event: return "listener list";
+        case FieldKind::Bool:
+            return "bool";
+        case FieldKind::Int:
+            return "int";
+        case FieldKind::Float:
+            return "float";
+        case FieldKind::String:
+            return "string";
+        case FieldKind::Vector2:
+            return "vector2";
+        case FieldKind::Vector3:
+            return "vector3";
+        case FieldKind::Quaternion:
+            return "rotation";
+        case FieldKind::Color:
+            return "colour";
+        case FieldKind::Enum:
+            return "enum";
+        case FieldKind::Object:
+            return "object reference";
+        case FieldKind::Component:
+            return "component reference";
+        case FieldKind::Asset:
+            return "asset reference";
+        case FieldKind::List:
+            return "list";
+        case FieldKind::Record:
+            return "record";
+        case FieldKind::Event:
+            return "listener list";
     }
     return "?";
 }
 
 const char* ArgKindName(ArgKind kind) {
     switch (kind) {
-        case ArgKind::None: return "none";
-        case ArgKind::Bool: return "bool";
-        case ArgKind::Int: return "int";
-        case ArgKind::Float: return "float";
-        case ArgKind::String: return "string";
-        case ArgKind::Object: return "object";
-        case ArgKind::Vector2: return "vector2";
-        case ArgKind::Vector3: return "vector3";
-        case ArgKind::Color: return "colour";
+        case ArgKind::None:
+            return "none";
+        case ArgKind::Bool:
+            return "bool";
+        case ArgKind::Int:
+            return "int";
+        case ArgKind::Float:
+            return "float";
+        case ArgKind::String:
+            return "string";
+        case ArgKind::Object:
+            return "object";
+        case ArgKind::Vector2:
+            return "vector2";
+        case ArgKind::Vector3:
+            return "vector3";
+        case ArgKind::Color:
+            return "colour";
     }
     return "?";
 }
 
 std::string TypeDesc::Describe() const {
     switch (kind) {
-        case FieldKind::List: return "list of " + element->Describe();
-        case FieldKind::Enum: return "enum " + enumInfo->name;
+        case FieldKind::List:
+            return "list of " + element->Describe();
+        case FieldKind::Enum:
+            return "enum " + enumInfo->name;
         case FieldKind::Component:
         case FieldKind::Asset:
-        case FieldKind::Record: return std::string(FieldKindName(kind)) + " " + Target()->name;
-        default: return FieldKindName(kind);
+        case FieldKind::Record:
+            return std::string(FieldKindName(kind)) + " " + Target()->name;
+        default:
+            return FieldKindName(kind);
     }
 }
 
@@ -61,7 +89,8 @@ EnumInfo EnumInfo::Make(const char* name, std::initializer_list<const char*> nam
     return info;
 }
 
-EnumInfo EnumInfo::Make(const char* name, std::initializer_list<std::pair<const char*, int>> values) {
+EnumInfo EnumInfo::Make(const char* name,
+                        std::initializer_list<std::pair<const char*, int>> values) {
     EnumInfo info{name, {}};
     for (const auto& [n, v] : values) {
         info.values.emplace_back(n, v);
@@ -90,15 +119,24 @@ bool EnumInfo::ValueOf(std::string_view n, int& value) const {
 
 bool ArgumentFits(ArgKind kind, const Value& in) {
     switch (kind) {
-        case ArgKind::None: return in.IsNone();
-        case ArgKind::Bool: return in.Is<bool>();
-        case ArgKind::Int: return in.Is<std::int32_t>();
-        case ArgKind::Float: return in.Is<float>();
-        case ArgKind::String: return in.Is<std::string>();
-        case ArgKind::Object: return in.Is<ObjectHandle>();
-        case ArgKind::Vector2: return in.Is<Vector2>();
-        case ArgKind::Vector3: return in.Is<Vector3>();
-        case ArgKind::Color: return in.Is<Color>();
+        case ArgKind::None:
+            return in.IsNone();
+        case ArgKind::Bool:
+            return in.Is<bool>();
+        case ArgKind::Int:
+            return in.Is<std::int32_t>();
+        case ArgKind::Float:
+            return in.Is<float>();
+        case ArgKind::String:
+            return in.Is<std::string>();
+        case ArgKind::Object:
+            return in.Is<ObjectHandle>();
+        case ArgKind::Vector2:
+            return in.Is<Vector2>();
+        case ArgKind::Vector3:
+            return in.Is<Vector3>();
+        case ArgKind::Color:
+            return in.Is<Color>();
     }
     return false;
 }

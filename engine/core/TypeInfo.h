@@ -42,7 +42,8 @@ struct EnumInfo {
 
     // Values 0, 1, 2... in the order given.
     static EnumInfo Make(const char* name, std::initializer_list<const char*> names);
-    static EnumInfo Make(const char* name, std::initializer_list<std::pair<const char*, int>> values);
+    static EnumInfo Make(const char* name,
+                         std::initializer_list<std::pair<const char*, int>> values);
     const std::string* NameOf(int value) const;
     bool ValueOf(std::string_view name, int& value) const;
 };
@@ -50,10 +51,10 @@ struct EnumInfo {
 // The declared type of a field, as deep as lists and records go.
 struct TypeDesc {
     FieldKind kind = FieldKind::Int;
-    const TypeDesc* element = nullptr;     // List
+    const TypeDesc* element = nullptr;  // List
     // Component, Asset, Record. Resolved on use: a type may hold references to itself.
     const TypeInfo& (*target)() = nullptr;
-    const EnumInfo* enumInfo = nullptr;    // Enum
+    const EnumInfo* enumInfo = nullptr;  // Enum
     const TypeInfo* Target() const { return target ? &target() : nullptr; }
     std::string Describe() const;
 };

@@ -55,9 +55,9 @@ bool Value::ToInt(std::int32_t& out) const {
 }
 
 const char* Value::KindName() const {
-    static const char* names[] = {"none",     "bool",   "int",        "float",  "string",
-                                  "vector2",  "vector3", "quaternion", "colour", "object",
-                                  "component", "asset",  "list",       "record", "calls"};
+    static const char* names[] = {"none",      "bool",    "int",        "float",  "string",
+                                  "vector2",   "vector3", "quaternion", "colour", "object",
+                                  "component", "asset",   "list",       "record", "calls"};
     return names[v_.index()];
 }
 
@@ -76,15 +76,19 @@ std::string Value::ToText() const {
         std::string operator()(std::int32_t i) const { return std::to_string(i); }
         std::string operator()(float f) const { return Number(f); }
         std::string operator()(const std::string& s) const { return s; }
-        std::string operator()(Vector2 v) const { return "(" + Number(v.x) + ", " + Number(v.y) + ")"; }
+        std::string operator()(Vector2 v) const {
+            return "(" + Number(v.x) + ", " + Number(v.y) + ")";
+        }
         std::string operator()(Vector3 v) const {
             return "(" + Number(v.x) + ", " + Number(v.y) + ", " + Number(v.z) + ")";
         }
         std::string operator()(Quaternion q) const {
-            return "(" + Number(q.x) + ", " + Number(q.y) + ", " + Number(q.z) + ", " + Number(q.w) + ")";
+            return "(" + Number(q.x) + ", " + Number(q.y) + ", " + Number(q.z) + ", " +
+                   Number(q.w) + ")";
         }
         std::string operator()(Color c) const {
-            return "RGBA(" + Number(c.r) + ", " + Number(c.g) + ", " + Number(c.b) + ", " + Number(c.a) + ")";
+            return "RGBA(" + Number(c.r) + ", " + Number(c.g) + ", " + Number(c.b) + ", " +
+                   Number(c.a) + ")";
         }
         std::string operator()(ObjectHandle h) const {
             SceneObject* o = h.Get();

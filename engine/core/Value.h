@@ -46,28 +46,27 @@ struct PersistentCallList {
 // messages and persistent calls carry, and what content files turn into.
 class Value {
 public:
-    using Storage =
-        std::variant<std::monostate, bool, std::int32_t, float, std::string, Vector2, Vector3,
-                     Quaternion, Color, ObjectHandle, ComponentHandle, AssetName,
-                     std::shared_ptr<ValueList>, std::shared_ptr<ValueRecord>,
-                     std::shared_ptr<PersistentCallList>>;
+    using Storage = std::variant<std::monostate, bool, std::int32_t, float, std::string, Vector2,
+                                 Vector3, Quaternion, Color, ObjectHandle, ComponentHandle,
+                                 AssetName, std::shared_ptr<ValueList>,
+                                 std::shared_ptr<ValueRecord>, std::shared_ptr<PersistentCallList>>;
 
     Value() = default;
-    Value(bool v) : v_(v) {}                  // NOLINT
-    Value(std::int32_t v) : v_(v) {}          // NOLINT
-    Value(float v) : v_(v) {}                 // NOLINT
-    Value(std::string v) : v_(std::move(v)) {}  // NOLINT
-    Value(const char* v) : v_(std::string(v)) {}  // NOLINT
-    Value(Vector2 v) : v_(v) {}               // NOLINT
-    Value(Vector3 v) : v_(v) {}               // NOLINT
-    Value(Quaternion v) : v_(v) {}            // NOLINT
-    Value(Color v) : v_(v) {}                 // NOLINT
-    Value(ObjectHandle v) : v_(v) {}          // NOLINT
-    Value(ComponentHandle v) : v_(v) {}       // NOLINT
-    Value(AssetName v) : v_(std::move(v)) {}  // NOLINT
+    Value(bool v) : v_(v) {}                                                   // NOLINT
+    Value(std::int32_t v) : v_(v) {}                                           // NOLINT
+    Value(float v) : v_(v) {}                                                  // NOLINT
+    Value(std::string v) : v_(std::move(v)) {}                                 // NOLINT
+    Value(const char* v) : v_(std::string(v)) {}                               // NOLINT
+    Value(Vector2 v) : v_(v) {}                                                // NOLINT
+    Value(Vector3 v) : v_(v) {}                                                // NOLINT
+    Value(Quaternion v) : v_(v) {}                                             // NOLINT
+    Value(Color v) : v_(v) {}                                                  // NOLINT
+    Value(ObjectHandle v) : v_(v) {}                                           // NOLINT
+    Value(ComponentHandle v) : v_(v) {}                                        // NOLINT
+    Value(AssetName v) : v_(std::move(v)) {}                                   // NOLINT
     Value(ValueList v) : v_(std::make_shared<ValueList>(std::move(v))) {}      // NOLINT
     Value(ValueRecord v) : v_(std::make_shared<ValueRecord>(std::move(v))) {}  // NOLINT
-    Value(PersistentCallList v)  // NOLINT
+    Value(PersistentCallList v)                                                // NOLINT
         : v_(std::make_shared<PersistentCallList>(std::move(v))) {}
 
     bool IsNone() const { return std::holds_alternative<std::monostate>(v_); }
@@ -105,8 +104,8 @@ struct PersistentCall {
     std::string targetPath;  // as written in content; kept for error messages
     std::string component;   // type name; empty: the first component that has the method
     std::string method;
-    Value argument;          // none: the method takes no argument, or `dynamic` is set
-    bool dynamic = false;    // pass the event's own argument
+    Value argument;        // none: the method takes no argument, or `dynamic` is set
+    bool dynamic = false;  // pass the event's own argument
 };
 
 }  // namespace engine

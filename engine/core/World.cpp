@@ -56,7 +56,9 @@ bool ByOrder(const Component* a, const Component* b) {
 
 }  // namespace
 
-World::World() : active_(std::make_unique<Scene>("Untitled")), persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
+World::World()
+    : active_(std::make_unique<Scene>("Untitled")),
+      persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
     assert(!g_current && "only one world runs at a time");
     g_current = this;
     active_->live_ = true;
@@ -79,11 +81,17 @@ World& World::Current() {
     return *g_current;
 }
 
-World* World::CurrentOrNull() { return g_current; }
+World* World::CurrentOrNull() {
+    return g_current;
+}
 
-void World::AddSystem(EngineSystem& system) { systems_.push_back(&system); }
+void World::AddSystem(EngineSystem& system) {
+    systems_.push_back(&system);
+}
 
-void World::RemoveSystem(EngineSystem& system) { std::erase(systems_, &system); }
+void World::RemoveSystem(EngineSystem& system) {
+    std::erase(systems_, &system);
+}
 
 // ---------------------------------------------------------------------------------------
 // Activation
@@ -119,15 +127,24 @@ void World::Deactivate(SceneObject& root) {
     CollectAll(root, list);
     std::vector<ComponentHandle> handles(list.begin(), list.end());
     for (ComponentHandle& h : handles) {
-        Component* c = h.Get();
-        if (!c) {
-            continue;
+        if (Component* c = h.Get()) {
+            Disable(*c);
         }
-        routines_.StopAll(*c);
-        if (c->registered_) {
-            Unregister(*c);
-            Guard(*c, "OnDisable", [&] { c->OnDisable(); });
-        }
+    }
+}
+
+void World::Disable(Component& c) {
+    routines_.StopAll(c);
+    if (c.registered_) {
+        Unregister(c);
+        Guard(c, "OnDisable", [&] { c.OnDisable(); });
+    }
+}
+
+void World::DestroyHook(Component& c) {
+    if (c.awoken_) {
+        c.awoken_ = false;  // OnDestroy runs once even if teardown is asked again
+        Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
     }
 }
 
@@ -332,10 +349,8 @@ void World::TearDown(SceneObject& object) {
     CollectAll(object, list);
     std::vector<ComponentHandle> handles(list.begin(), list.end());
     for (ComponentHandle& h : handles) {
-        Component* c = h.Get();
-        if (c && c->awoken_) {
-            c->awoken_ = false;  // OnDestroy runs once even if teardown is asked again
-            Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
+        if (Component* c = h.Get()) {
+            DestroyHook(*c);
         }
     }
 }
@@ -350,20 +365,14 @@ void World::ProcessDestroys() {
             if (!c) {
                 continue;
             }
-            routines_.StopAll(*c);
-            if (c->registered_) {
-                Unregister(*c);
-                Guard(*c, "OnDisable", [&] { c->OnDisable(); });
-            }
-            if (c->awoken_) {
-                c->awoken_ = false;
-                Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
-            }
+            Disable(*c);
+            DestroyHook(*c);
             if ((c = h.Get())) {
                 SceneObject& owner = c->Owner();
                 auto& list = owner.components_;
-                list.erase(std::remove_if(list.begin(), list.end(),
-                                          [&](const std::unique_ptr<Component>& p) { return p.get() == c; }),
+                list.erase(std::remove_if(
+                               list.begin(), list.end(),
+                               [&](const std::unique_ptr<Component>& p) { return p.get() == c; }),
                            list.end());
             }
         }
@@ -431,7 +440,9 @@ void CloneTree(const SceneObject& from, SceneObject& to,
                std::unordered_map<std::uint64_t, HandleTable::Id>& remap,
                std::vector<std::pair<const Component*, Component*>>& pairs);
 
-std::uint64_t Key(HandleTable::Id id) { return (std::uint64_t{id.index} << 32) | id.generation; }
+std::uint64_t Key(HandleTable::Id id) {
+    return (std::uint64_t{id.index} << 32) | id.generation;
+}
 
 Value Remap(const Value& v, const std::unordered_map<std::uint64_t, HandleTable::Id>& remap) {
     if (const ObjectHandle* h = v.As<ObjectHandle>()) {
@@ -528,11 +539,15 @@ SceneObject* World::Instantiate(const SceneObject& original, SceneObject* parent
 // Pause, focus, finding
 
 void World::SetApplicationPause(bool paused) {
-    ForEachRegistered([&](Component& c) { Guard(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); }); });
+    ForEachRegistered([&](Component& c) {
+        Guard(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); });
+    });
 }
 
 void World::SetApplicationFocus(bool focused) {
-    ForEachRegistered([&](Component& c) { Guard(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(focused); }); });
+    ForEachRegistered([&](Component& c) {
+        Guard(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(focused); });
+    });
 }
 
 namespace {
@@ -557,24 +572,7 @@ SceneObject* FindPath(SceneObject& root, std::string_view path) {
     if (!path.empty() && path.front() == '/') {
         path.remove_prefix(1);
     }
-    SceneObject* at = &root;
-    while (!path.empty()) {
-        std::size_t slash = path.find('/');
-        std::string_view part = path.substr(0, slash);
-        SceneObject* next = nullptr;
-        for (const auto& child : at->Children()) {
-            if (child->ActiveSelf() && child->Name() == part) {
-                next = child.get();
-                break;
-            }
-        }
-        if (!next) {
-            return nullptr;
-        }
-        at = next;
-        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    }
-    return at == &root ? nullptr : at;
+    return path.empty() ? nullptr : root.FindChild(path, true);
 }
 }  // namespace
 

@@ -99,6 +99,9 @@ private:
 
     void Activate(SceneObject& root);
     void Deactivate(SceneObject& root);
+    // Stops routines, takes the component out of the frame lists and runs OnDisable.
+    void Disable(Component& c);
+    void DestroyHook(Component& c);
     void Register(Component& c);
     void Unregister(Component& c);
     void FlushStarts();

@@ -45,9 +45,13 @@ float Input::GetAxisRaw(std::string_view name) {
     return std::clamp(v, -1.0f, 1.0f);
 }
 
-float Input::GetAxis(std::string_view name) { return GetAxisRaw(name); }
+float Input::GetAxis(std::string_view name) {
+    return GetAxisRaw(name);
+}
 
-bool Input::GetButton(std::string_view name) { return Button(name).Down(); }
+bool Input::GetButton(std::string_view name) {
+    return Button(name).Down();
+}
 bool Input::GetButtonDown(std::string_view name) {
     const ButtonState& b = Button(name);
     return b.Down() && !b.wasDown;
@@ -60,12 +64,18 @@ bool Input::GetButtonUp(std::string_view name) {
 void Input::SetVirtualAxis(std::string_view name, float value) {
     State().virtualAxes[std::string(name)] = value;
 }
-float Input::VirtualAxis(std::string_view name) { return Lookup(State().virtualAxes, name); }
-void Input::SetVirtualButton(std::string_view name, bool down) { Button(name).virtualDown = down; }
+float Input::VirtualAxis(std::string_view name) {
+    return Lookup(State().virtualAxes, name);
+}
+void Input::SetVirtualButton(std::string_view name, bool down) {
+    Button(name).virtualDown = down;
+}
 void Input::SetDeviceAxis(std::string_view name, float value) {
     State().deviceAxes[std::string(name)] = value;
 }
-void Input::SetDeviceButton(std::string_view name, bool down) { Button(name).device = down; }
+void Input::SetDeviceButton(std::string_view name, bool down) {
+    Button(name).device = down;
+}
 
 void Input::EndFrame() {
     for (auto& [name, b] : State().buttons) {
@@ -73,6 +83,8 @@ void Input::EndFrame() {
     }
 }
 
-void Input::Reset() { State() = InputState{}; }
+void Input::Reset() {
+    State() = InputState{};
+}
 
 }  // namespace engine

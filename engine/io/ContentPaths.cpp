@@ -20,7 +20,9 @@ std::filesystem::path Executable() {
 }
 }  // namespace
 
-void ContentPaths::SetOverride(std::filesystem::path root) { Override() = std::move(root); }
+void ContentPaths::SetOverride(std::filesystem::path root) {
+    Override() = std::move(root);
+}
 
 std::filesystem::path ContentPaths::Root() {
     if (!Override().empty()) {
@@ -49,10 +51,15 @@ std::filesystem::path ContentPaths::Template(const std::string& name) {
 std::filesystem::path ContentPaths::Asset(const std::string& name) {
     return Root() / "assets" / (name + ".json");
 }
-std::filesystem::path ContentPaths::TextFolder() { return Root() / "text"; }
-std::filesystem::path ContentPaths::BuildList() { return Root() / "build.json"; }
+std::filesystem::path ContentPaths::TextFolder() {
+    return Root() / "text";
+}
+std::filesystem::path ContentPaths::BuildList() {
+    return Root() / "build.json";
+}
 
-bool ContentPaths::ReadFile(const std::filesystem::path& file, std::string& out, std::string& error) {
+bool ContentPaths::ReadFile(const std::filesystem::path& file, std::string& out,
+                            std::string& error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "cannot open the file";

@@ -37,7 +37,8 @@ bool CheckContent(ContentError& error, std::size_t* checkedFiles) {
     ++count;
     for (const std::string& name : scenes) {
         if (!SceneManager::SceneExists(name)) {
-            error = {ContentPaths::BuildList().string(), "scenes", "no scene file for \"" + name + "\""};
+            error = {ContentPaths::BuildList().string(), "scenes",
+                     "no scene file for \"" + name + "\""};
             return false;
         }
     }

@@ -31,10 +31,12 @@ float Number(const Json& j, const std::string& where) {
     return static_cast<float>(d);
 }
 
-std::vector<float> Numbers(const Json& j, std::size_t minCount, std::size_t maxCount, const std::string& where) {
+std::vector<float> Numbers(const Json& j, std::size_t minCount, std::size_t maxCount,
+                           const std::string& where) {
     if (!j.is_array() || j.size() < minCount || j.size() > maxCount) {
         Fail(where, "expected a list of " + std::to_string(minCount) +
-                        (minCount == maxCount ? "" : " to " + std::to_string(maxCount)) + " numbers");
+                        (minCount == maxCount ? "" : " to " + std::to_string(maxCount)) +
+                        " numbers");
     }
     std::vector<float> out;
     for (const Json& e : j) {
@@ -44,9 +46,12 @@ std::vector<float> Numbers(const Json& j, std::size_t minCount, std::size_t maxC
 }
 
 int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
@@ -74,7 +79,8 @@ Quaternion ReadRotation(const Json& j, const std::string& where) {
     if (j.is_object()) {
         for (const char* k : {"x", "y", "z", "w"}) {
             if (!j.contains(k)) {
-                Fail(where, std::string("a rotation record needs x, y, z and w; ") + k + " is missing");
+                Fail(where,
+                     std::string("a rotation record needs x, y, z and w; ") + k + " is missing");
             }
         }
         return Quaternion(Number(j["x"], where), Number(j["y"], where), Number(j["z"], where),
@@ -99,8 +105,10 @@ std::string ReadString(const Json& j, const std::string& where) {
 
 // A loosely typed value for a call argument.
 Value LooseValue(const Json& j, const std::string& where) {
-    if (j.is_null()) return Value();
-    if (j.is_boolean()) return Value(j.GetBool());
+    if (j.is_null())
+        return Value();
+    if (j.is_boolean())
+        return Value(j.GetBool());
     if (j.is_number_integer()) {
         std::int64_t i = j.GetInteger();
         if (i > 2147483647 || i < -2147483647 - 1) {
@@ -108,21 +116,26 @@ Value LooseValue(const Json& j, const std::string& where) {
         }
         return Value(static_cast<std::int32_t>(i));
     }
-    if (j.is_number()) return Value(Number(j, where));
-    if (j.is_string()) return Value(j.GetString());
+    if (j.is_number())
+        return Value(Number(j, where));
+    if (j.is_string())
+        return Value(j.GetString());
     if (j.is_array() && j.size() == 2) {
         auto n = Numbers(j, 2, 2, where);
         return Value(Vector2{n[0], n[1]});
     }
-    if (j.is_array() && j.size() == 3) return Value(ReadVector3(j, where));
-    if (j.is_array() && j.size() == 4) return Value(ReadColor(j, where));
+    if (j.is_array() && j.size() == 3)
+        return Value(ReadVector3(j, where));
+    if (j.is_array() && j.size() == 4)
+        return Value(ReadColor(j, where));
     if (j.is_object() && j.size() == 1 && j.contains("object")) {
         return MakePathRef(ReadString(j["object"], where));
     }
     Fail(where, "an argument must be a number, a text, true/false, a vector or {\"object\": path}");
 }
 
-void CheckKeys(const Json& j, std::initializer_list<const char*> allowed, const std::string& where) {
+void CheckKeys(const Json& j, std::initializer_list<const char*> allowed,
+               const std::string& where) {
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& key = it.key();
         if (!key.empty() && key[0] == '_') {
@@ -181,28 +194,36 @@ Value ReadCalls(const Json& j, const std::string& where) {
 Value ReadValue(const Json& j, const TypeDesc& type, const std::string& where) {
     switch (type.kind) {
         case FieldKind::Bool:
-            if (!j.is_boolean()) Fail(where, "expected true or false, found " + std::string(j.type_name()));
+            if (!j.is_boolean())
+                Fail(where, "expected true or false, found " + std::string(j.type_name()));
             return Value(j.GetBool());
         case FieldKind::Int: {
             Value v = LooseValue(j, where);
             std::int32_t i;
-            if (!j.is_number() || !v.ToInt(i)) Fail(where, "expected a whole number");
+            if (!j.is_number() || !v.ToInt(i))
+                Fail(where, "expected a whole number");
             return Value(i);
         }
-        case FieldKind::Float: return Value(Number(j, where));
-        case FieldKind::String: return Value(ReadString(j, where));
+        case FieldKind::Float:
+            return Value(Number(j, where));
+        case FieldKind::String:
+            return Value(ReadString(j, where));
         case FieldKind::Vector2: {
             auto n = Numbers(j, 2, 2, where);
             return Value(Vector2{n[0], n[1]});
         }
-        case FieldKind::Vector3: return Value(ReadVector3(j, where));
-        case FieldKind::Quaternion: return Value(ReadRotation(j, where));
-        case FieldKind::Color: return Value(ReadColor(j, where));
+        case FieldKind::Vector3:
+            return Value(ReadVector3(j, where));
+        case FieldKind::Quaternion:
+            return Value(ReadRotation(j, where));
+        case FieldKind::Color:
+            return Value(ReadColor(j, where));
         case FieldKind::Enum: {
             int v = 0;
             if (j.is_string()) {
                 if (!type.enumInfo->ValueOf(j.GetString(), v)) {
-                    Fail(where, "\"" + j.GetString() + "\" is not a value of " + type.enumInfo->name);
+                    Fail(where,
+                         "\"" + j.GetString() + "\" is not a value of " + type.enumInfo->name);
                 }
                 return Value(static_cast<std::int32_t>(v));
             }
@@ -214,46 +235,59 @@ Value ReadValue(const Json& j, const TypeDesc& type, const std::string& where) {
             return Value(i);
         }
         case FieldKind::Object:
-            if (j.is_null()) return Value();
+            if (j.is_null())
+                return Value();
             return MakePathRef(ReadString(j, where));
         case FieldKind::Component:
-            if (j.is_null()) return Value();
+            if (j.is_null())
+                return Value();
             if (j.is_object()) {
                 CheckKeys(j, {"object", "component"}, where);
-                if (!j.contains("object")) Fail(where, "a component reference needs \"object\"");
+                if (!j.contains("object"))
+                    Fail(where, "a component reference needs \"object\"");
                 std::string comp = j.contains("component") ? ReadString(j["component"], where) : "";
                 if (!comp.empty()) {
                     const TypeInfo* t = TypeRegistry::Find(comp);
-                    if (!t) Fail(where, "no component type \"" + comp + "\"");
-                    if (!t->IsA(*type.Target())) Fail(where, comp + " is not a " + type.Target()->name);
+                    if (!t)
+                        Fail(where, "no component type \"" + comp + "\"");
+                    if (!t->IsA(*type.Target()))
+                        Fail(where, comp + " is not a " + type.Target()->name);
                 }
                 return MakePathRef(ReadString(j["object"], where), comp);
             }
             return MakePathRef(ReadString(j, where));
         case FieldKind::Asset:
-            if (j.is_null()) return Value();
+            if (j.is_null())
+                return Value();
             return Value(AssetName{ReadString(j, where)});
         case FieldKind::List: {
-            if (!j.is_array()) Fail(where, "expected a list, found " + std::string(j.type_name()));
+            if (!j.is_array())
+                Fail(where, "expected a list, found " + std::string(j.type_name()));
             ValueList list;
             for (std::size_t i = 0; i < j.size(); ++i) {
-                list.items.push_back(ReadValue(j[i], *type.element, where + "[" + std::to_string(i) + "]"));
+                list.items.push_back(
+                    ReadValue(j[i], *type.element, where + "[" + std::to_string(i) + "]"));
             }
             return Value(std::move(list));
         }
         case FieldKind::Record: {
-            if (!j.is_object()) Fail(where, "expected a record, found " + std::string(j.type_name()));
+            if (!j.is_object())
+                Fail(where, "expected a record, found " + std::string(j.type_name()));
             const TypeInfo& rec = *type.Target();
             ValueRecord out;
             for (auto it = j.begin(); it != j.end(); ++it) {
-                if (!it.key().empty() && it.key()[0] == '_') continue;
+                if (!it.key().empty() && it.key()[0] == '_')
+                    continue;
                 const FieldInfo* f = rec.FindField(it.key());
-                if (!f) Fail(where, rec.name + " has no field \"" + it.key() + "\"");
-                out.fields.emplace_back(f->name, ReadValue(it.value(), *f->type, where + "." + f->name));
+                if (!f)
+                    Fail(where, rec.name + " has no field \"" + it.key() + "\"");
+                out.fields.emplace_back(f->name,
+                                        ReadValue(it.value(), *f->type, where + "." + f->name));
             }
             return Value(std::move(out));
         }
-        case FieldKind::Event: return ReadCalls(j, where);
+        case FieldKind::Event:
+            return ReadCalls(j, where);
     }
     Fail(where, "unsupported field kind");
 }
@@ -264,7 +298,8 @@ std::vector<FieldSpec> ReadFields(const Json& j, const TypeInfo& type, const std
     }
     std::vector<FieldSpec> out;
     for (auto it = j.begin(); it != j.end(); ++it) {
-        if (!it.key().empty() && it.key()[0] == '_') continue;
+        if (!it.key().empty() && it.key()[0] == '_')
+            continue;
         const FieldInfo* f = type.FindField(it.key());
         if (!f) {
             Fail(where, type.name + " has no field \"" + it.key() + "\"");
@@ -275,9 +310,11 @@ std::vector<FieldSpec> ReadFields(const Json& j, const TypeInfo& type, const std
 }
 
 ComponentSpec ReadComponent(const Json& j, const std::string& where, bool typeOnly = false) {
-    if (!j.is_object()) Fail(where, "a component is a record with a \"type\"");
+    if (!j.is_object())
+        Fail(where, "a component is a record with a \"type\"");
     CheckKeys(j, {"type", "enabled", "fields", "path"}, where);
-    if (!j.contains("type")) Fail(where, "a component needs a \"type\"");
+    if (!j.contains("type"))
+        Fail(where, "a component needs a \"type\"");
     std::string typeName = ReadString(j["type"], where + " type");
     const TypeInfo* type = TypeRegistry::Find(typeName);
     if (!type || type->kind != TypeKind::Component) {
@@ -289,7 +326,8 @@ ComponentSpec ReadComponent(const Json& j, const std::string& where, bool typeOn
     ComponentSpec spec;
     spec.type = type;
     if (j.contains("enabled")) {
-        if (!j["enabled"].is_boolean()) Fail(where + " enabled", "expected true or false");
+        if (!j["enabled"].is_boolean())
+            Fail(where + " enabled", "expected true or false");
         spec.enabled = j["enabled"].GetBool();
     }
     if (j.contains("fields")) {
@@ -299,56 +337,74 @@ ComponentSpec ReadComponent(const Json& j, const std::string& where, bool typeOn
 }
 
 ObjectSpec ReadObject(const Json& j, const std::string& parentPath) {
-    if (!j.is_object()) Fail(parentPath.empty() ? "objects" : parentPath, "an object is a record with a \"name\"");
-    if (!j.contains("name")) Fail(parentPath.empty() ? "objects" : parentPath + "/?", "an object needs a \"name\"");
+    if (!j.is_object())
+        Fail(parentPath.empty() ? "objects" : parentPath, "an object is a record with a \"name\"");
+    if (!j.contains("name"))
+        Fail(parentPath.empty() ? "objects" : parentPath + "/?", "an object needs a \"name\"");
     ObjectSpec o;
     o.name = ReadString(j["name"], parentPath + "/?");
     const std::string path = parentPath + "/" + o.name;
-    if (o.name.find('/') != std::string::npos) Fail(path, "an object name cannot hold '/'");
-    CheckKeys(j, {"name", "tag", "layer", "active", "position", "rotation", "scale", "persistent", "template",
-                  "overrides", "components", "children"},
+    if (o.name.find('/') != std::string::npos)
+        Fail(path, "an object name cannot hold '/'");
+    CheckKeys(j,
+              {"name", "tag", "layer", "active", "position", "rotation", "scale", "persistent",
+               "template", "overrides", "components", "children"},
               path);
-    if (j.contains("tag")) o.tag = ReadString(j["tag"], path + " tag");
+    if (j.contains("tag"))
+        o.tag = ReadString(j["tag"], path + " tag");
     if (j.contains("layer")) {
         Value v = LooseValue(j["layer"], path + " layer");
         std::int32_t layer;
-        if (!v.ToInt(layer) || layer < 0 || layer > 31) Fail(path + " layer", "a layer is a whole number 0..31");
+        if (!v.ToInt(layer) || layer < 0 || layer > 31)
+            Fail(path + " layer", "a layer is a whole number 0..31");
         o.layer = layer;
     }
     if (j.contains("active")) {
-        if (!j["active"].is_boolean()) Fail(path + " active", "expected true or false");
+        if (!j["active"].is_boolean())
+            Fail(path + " active", "expected true or false");
         o.active = j["active"].GetBool();
     }
     if (j.contains("persistent")) {
-        if (!j["persistent"].is_boolean()) Fail(path + " persistent", "expected true or false");
+        if (!j["persistent"].is_boolean())
+            Fail(path + " persistent", "expected true or false");
         o.persistent = j["persistent"].GetBool();
     }
-    if (j.contains("position")) o.position = ReadVector3(j["position"], path + " position");
-    if (j.contains("rotation")) o.rotation = ReadRotation(j["rotation"], path + " rotation");
-    if (j.contains("scale")) o.scale = ReadVector3(j["scale"], path + " scale");
-    if (j.contains("template")) o.templateName = ReadString(j["template"], path + " template");
+    if (j.contains("position"))
+        o.position = ReadVector3(j["position"], path + " position");
+    if (j.contains("rotation"))
+        o.rotation = ReadRotation(j["rotation"], path + " rotation");
+    if (j.contains("scale"))
+        o.scale = ReadVector3(j["scale"], path + " scale");
+    if (j.contains("template"))
+        o.templateName = ReadString(j["template"], path + " template");
     if (j.contains("overrides")) {
-        if (o.templateName.empty()) Fail(path, "\"overrides\" needs a \"template\"");
+        if (o.templateName.empty())
+            Fail(path, "\"overrides\" needs a \"template\"");
         const Json& list = j["overrides"];
-        if (!list.is_array()) Fail(path + " overrides", "expected a list");
+        if (!list.is_array())
+            Fail(path + " overrides", "expected a list");
         for (std::size_t i = 0; i < list.size(); ++i) {
             std::string at = path + " overrides[" + std::to_string(i) + "]";
             OverrideSpec ov;
-            if (list[i].is_object() && list[i].contains("path")) ov.path = ReadString(list[i]["path"], at + " path");
+            if (list[i].is_object() && list[i].contains("path"))
+                ov.path = ReadString(list[i]["path"], at + " path");
             ov.component = ReadComponent(list[i], at, true);
             o.overrides.push_back(std::move(ov));
         }
     }
     if (j.contains("components")) {
         const Json& list = j["components"];
-        if (!list.is_array()) Fail(path + " components", "expected a list");
+        if (!list.is_array())
+            Fail(path + " components", "expected a list");
         for (std::size_t i = 0; i < list.size(); ++i) {
-            o.components.push_back(ReadComponent(list[i], path + " components[" + std::to_string(i) + "]"));
+            o.components.push_back(
+                ReadComponent(list[i], path + " components[" + std::to_string(i) + "]"));
         }
     }
     if (j.contains("children")) {
         const Json& list = j["children"];
-        if (!list.is_array()) Fail(path + " children", "expected a list");
+        if (!list.is_array())
+            Fail(path + " children", "expected a list");
         for (const Json& child : list) {
             o.children.push_back(ReadObject(child, path));
         }
@@ -369,7 +425,8 @@ Json Parse(JsonDocument& doc, const std::string& text) {
                 ++col;
             }
         }
-        Fail("line " + std::to_string(line) + ", column " + std::to_string(col), "malformed JSON: " + why);
+        Fail("line " + std::to_string(line) + ", column " + std::to_string(col),
+             "malformed JSON: " + why);
     }
     return doc.Root();
 }
@@ -436,7 +493,8 @@ bool ContentReader::ReadBuildList(const std::string& text, const std::string& fi
     return Guarded(file, error, [&] {
         JsonDocument doc;
         Json j = Parse(doc, text);
-        if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array() || j["scenes"].empty()) {
+        if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array() ||
+            j["scenes"].empty()) {
             Fail("", "the build list is a record with a non-empty list \"scenes\"");
         }
         std::vector<std::string> out;

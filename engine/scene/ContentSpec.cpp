@@ -11,7 +11,9 @@ std::size_t Count(const std::vector<ObjectSpec>& objects) {
 }
 }  // namespace
 
-std::size_t SceneSpec::ObjectCount() const { return Count(objects); }
+std::size_t SceneSpec::ObjectCount() const {
+    return Count(objects);
+}
 
 std::string ContentError::ToText() const {
     std::string out = file;

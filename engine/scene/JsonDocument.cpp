@@ -40,7 +40,8 @@ private:
         return false;
     }
     void SkipSpace() {
-        while (pos_ < n_ && (s_[pos_] == ' ' || s_[pos_] == '\t' || s_[pos_] == '\n' || s_[pos_] == '\r')) {
+        while (pos_ < n_ &&
+               (s_[pos_] == ' ' || s_[pos_] == '\t' || s_[pos_] == '\n' || s_[pos_] == '\r')) {
             ++pos_;
         }
     }
@@ -58,42 +59,64 @@ private:
             return Fail("unexpected end of the text");
         }
         switch (s_[pos_]) {
-            case '{': return Object(out, depth);
-            case '[': return Array(out, depth);
-            case '"': out.type = JsonValue::Type::String; return String(out.text);
-            case 't': out.type = JsonValue::Type::Bool; out.boolean = true; return Literal("true");
-            case 'f': out.type = JsonValue::Type::Bool; out.boolean = false; return Literal("false");
-            case 'n': out.type = JsonValue::Type::Null; return Literal("null");
-            default: return Number(out);
+            case '{':
+                return Object(out, depth);
+            case '[':
+                return Array(out, depth);
+            case '"':
+                out.type = JsonValue::Type::String;
+                return String(out.text);
+            case 't':
+                out.type = JsonValue::Type::Bool;
+                out.boolean = true;
+                return Literal("true");
+            case 'f':
+                out.type = JsonValue::Type::Bool;
+                out.boolean = false;
+                return Literal("false");
+            case 'n':
+                out.type = JsonValue::Type::Null;
+                return Literal("null");
+            default:
+                return Number(out);
         }
     }
 
     bool Number(JsonDocument::Node& out) {
         std::size_t start = pos_;
-        if (pos_ < n_ && s_[pos_] == '-') ++pos_;
-        if (pos_ >= n_ || !std::isdigit(static_cast<unsigned char>(s_[pos_]))) return Fail("unexpected character");
+        if (pos_ < n_ && s_[pos_] == '-')
+            ++pos_;
+        if (pos_ >= n_ || !std::isdigit(static_cast<unsigned char>(s_[pos_])))
+            return Fail("unexpected character");
         if (s_[pos_] == '0') {
             ++pos_;
         } else {
-            while (pos_ < n_ && std::isdigit(static_cast<unsigned char>(s_[pos_]))) ++pos_;
+            while (pos_ < n_ && std::isdigit(static_cast<unsigned char>(s_[pos_])))
+                ++pos_;
         }
         bool integer = true;
         if (pos_ < n_ && s_[pos_] == '.') {
             integer = false;
             ++pos_;
-            if (pos_ >= n_ || !std::isdigit(static_cast<unsigned char>(s_[pos_]))) return Fail("a digit must follow the decimal point");
-            while (pos_ < n_ && std::isdigit(static_cast<unsigned char>(s_[pos_]))) ++pos_;
+            if (pos_ >= n_ || !std::isdigit(static_cast<unsigned char>(s_[pos_])))
+                return Fail("a digit must follow the decimal point");
+            while (pos_ < n_ && std::isdigit(static_cast<unsigned char>(s_[pos_])))
+                ++pos_;
         }
         if (pos_ < n_ && (s_[pos_] == 'e' || s_[pos_] == 'E')) {
             integer = false;
             ++pos_;
-            if (pos_ < n_ && (s_[pos_] == '+' || s_[pos_] == '-')) ++pos_;
-            if (pos_ >= n_ || !std::isdigit(static_cast<unsigned char>(s_[pos_]))) return Fail("a digit must follow the exponent");
-            while (pos_ < n_ && std::isdigit(static_cast<unsigned char>(s_[pos_]))) ++pos_;
+            if (pos_ < n_ && (s_[pos_] == '+' || s_[pos_] == '-'))
+                ++pos_;
+            if (pos_ >= n_ || !std::isdigit(static_cast<unsigned char>(s_[pos_])))
+                return Fail("a digit must follow the exponent");
+            while (pos_ < n_ && std::isdigit(static_cast<unsigned char>(s_[pos_])))
+                ++pos_;
         }
         std::size_t len = pos_ - start;
         char buf[64];
-        if (len >= sizeof buf) return Fail("the number is too long");
+        if (len >= sizeof buf)
+            return Fail("the number is too long");
         std::memcpy(buf, s_ + start, len);
         buf[len] = '\0';
         out.type = JsonValue::Type::Number;
@@ -128,15 +151,20 @@ private:
     }
 
     bool Hex4(std::uint32_t& cp) {
-        if (n_ - pos_ < 4) return Fail("a \\u escape needs four hex digits");
+        if (n_ - pos_ < 4)
+            return Fail("a \\u escape needs four hex digits");
         cp = 0;
         for (int i = 0; i < 4; ++i) {
             char c = s_[pos_++];
             cp <<= 4;
-            if (c >= '0' && c <= '9') cp |= static_cast<std::uint32_t>(c - '0');
-            else if (c >= 'a' && c <= 'f') cp |= static_cast<std::uint32_t>(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F') cp |= static_cast<std::uint32_t>(c - 'A' + 10);
-            else return Fail("a \\u escape needs four hex digits");
+            if (c >= '0' && c <= '9')
+                cp |= static_cast<std::uint32_t>(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                cp |= static_cast<std::uint32_t>(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                cp |= static_cast<std::uint32_t>(c - 'A' + 10);
+            else
+                return Fail("a \\u escape needs four hex digits");
         }
         return true;
     }
@@ -145,7 +173,8 @@ private:
         ++pos_;  // the opening quote
         std::size_t start = pos_;
         while (pos_ < n_ && s_[pos_] != '"' && s_[pos_] != '\\') {
-            if (static_cast<unsigned char>(s_[pos_]) < 0x20) return Fail("a control character inside a text");
+            if (static_cast<unsigned char>(s_[pos_]) < 0x20)
+                return Fail("a control character inside a text");
             ++pos_;
         }
         if (pos_ < n_ && s_[pos_] == '"') {
@@ -156,30 +185,51 @@ private:
         std::string text(s_ + start, pos_ - start);
         while (pos_ < n_ && s_[pos_] != '"') {
             char c = s_[pos_++];
-            if (static_cast<unsigned char>(c) < 0x20) return Fail("a control character inside a text");
+            if (static_cast<unsigned char>(c) < 0x20)
+                return Fail("a control character inside a text");
             if (c != '\\') {
                 text += c;
                 continue;
             }
-            if (pos_ >= n_) break;
+            if (pos_ >= n_)
+                break;
             char e = s_[pos_++];
             switch (e) {
-                case '"': text += '"'; break;
-                case '\\': text += '\\'; break;
-                case '/': text += '/'; break;
-                case 'b': text += '\b'; break;
-                case 'f': text += '\f'; break;
-                case 'n': text += '\n'; break;
-                case 'r': text += '\r'; break;
-                case 't': text += '\t'; break;
+                case '"':
+                    text += '"';
+                    break;
+                case '\\':
+                    text += '\\';
+                    break;
+                case '/':
+                    text += '/';
+                    break;
+                case 'b':
+                    text += '\b';
+                    break;
+                case 'f':
+                    text += '\f';
+                    break;
+                case 'n':
+                    text += '\n';
+                    break;
+                case 'r':
+                    text += '\r';
+                    break;
+                case 't':
+                    text += '\t';
+                    break;
                 case 'u': {
                     std::uint32_t cp;
-                    if (!Hex4(cp)) return false;
+                    if (!Hex4(cp))
+                        return false;
                     if (cp >= 0xD800 && cp <= 0xDBFF) {
                         std::uint32_t low;
-                        if (n_ - pos_ < 2 || s_[pos_] != '\\' || s_[pos_ + 1] != 'u') return Fail("a lone surrogate in a \\u escape");
+                        if (n_ - pos_ < 2 || s_[pos_] != '\\' || s_[pos_ + 1] != 'u')
+                            return Fail("a lone surrogate in a \\u escape");
                         pos_ += 2;
-                        if (!Hex4(low) || low < 0xDC00 || low > 0xDFFF) return Fail("a lone surrogate in a \\u escape");
+                        if (!Hex4(low) || low < 0xDC00 || low > 0xDFFF)
+                            return Fail("a lone surrogate in a \\u escape");
                         cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
                     } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
                         return Fail("a lone surrogate in a \\u escape");
@@ -187,10 +237,12 @@ private:
                     AppendUtf8(text, cp);
                     break;
                 }
-                default: return Fail("an unknown escape in a text");
+                default:
+                    return Fail("an unknown escape in a text");
             }
         }
-        if (pos_ >= n_) return Fail("a text is not closed");
+        if (pos_ >= n_)
+            return Fail("a text is not closed");
         ++pos_;
         doc_.unescaped_.push_back(std::move(text));
         out = doc_.unescaped_.back();
@@ -198,7 +250,8 @@ private:
     }
 
     bool Array(JsonDocument::Node& out, int depth) {
-        if (depth >= JsonDocument::MaxDepth) return Fail("nested too deeply");
+        if (depth >= JsonDocument::MaxDepth)
+            return Fail("nested too deeply");
         ++pos_;
         std::vector<JsonDocument::Node> items;
         SkipSpace();
@@ -208,7 +261,8 @@ private:
             for (;;) {
                 SkipSpace();
                 JsonDocument::Node item;
-                if (!Value(item, depth + 1)) return false;
+                if (!Value(item, depth + 1))
+                    return false;
                 items.push_back(item);
                 SkipSpace();
                 if (pos_ < n_ && s_[pos_] == ',') {
@@ -227,7 +281,8 @@ private:
     }
 
     bool Object(JsonDocument::Node& out, int depth) {
-        if (depth >= JsonDocument::MaxDepth) return Fail("nested too deeply");
+        if (depth >= JsonDocument::MaxDepth)
+            return Fail("nested too deeply");
         ++pos_;
         std::vector<JsonDocument::Node> members;
         SkipSpace();
@@ -236,10 +291,12 @@ private:
         } else {
             for (;;) {
                 SkipSpace();
-                if (pos_ >= n_ || s_[pos_] != '"') return Fail("expected a member name in quotes");
+                if (pos_ >= n_ || s_[pos_] != '"')
+                    return Fail("expected a member name in quotes");
                 std::string_view key;
                 std::size_t keyAt = pos_;
-                if (!String(key)) return false;
+                if (!String(key))
+                    return false;
                 for (const auto& m : members) {
                     if (m.key == key) {
                         pos_ = keyAt;
@@ -247,11 +304,13 @@ private:
                     }
                 }
                 SkipSpace();
-                if (pos_ >= n_ || s_[pos_] != ':') return Fail("expected ':'");
+                if (pos_ >= n_ || s_[pos_] != ':')
+                    return Fail("expected ':'");
                 ++pos_;
                 SkipSpace();
                 JsonDocument::Node value;
-                if (!Value(value, depth + 1)) return false;
+                if (!Value(value, depth + 1))
+                    return false;
                 value.key = key;
                 members.push_back(value);
                 SkipSpace();
@@ -270,7 +329,8 @@ private:
         return true;
     }
 
-    void Place(JsonDocument::Node& out, JsonValue::Type type, std::vector<JsonDocument::Node>& children) {
+    void Place(JsonDocument::Node& out, JsonValue::Type type,
+               std::vector<JsonDocument::Node>& children) {
         out.type = type;
         out.first = static_cast<std::uint32_t>(doc_.nodes_.size());
         out.count = static_cast<std::uint32_t>(children.size());
@@ -298,18 +358,28 @@ bool JsonDocument::Parse(std::string text, std::string& error, std::size_t& erro
 // ------------------------------------------------------------------------------------
 // Views
 
-JsonValue::Type JsonValue::type() const { return doc_ ? doc_->nodes_[index_].type : Type::Null; }
+JsonValue::Type JsonValue::type() const {
+    return doc_ ? doc_->nodes_[index_].type : Type::Null;
+}
 
-bool JsonValue::is_number_integer() const { return is_number() && doc_->nodes_[index_].integer; }
+bool JsonValue::is_number_integer() const {
+    return is_number() && doc_->nodes_[index_].integer;
+}
 
 const char* JsonValue::type_name() const {
     switch (type()) {
-        case Type::Null: return "null";
-        case Type::Bool: return "boolean";
-        case Type::Number: return "number";
-        case Type::String: return "string";
-        case Type::Array: return "array";
-        case Type::Object: return "object";
+        case Type::Null:
+            return "null";
+        case Type::Bool:
+            return "boolean";
+        case Type::Number:
+            return "number";
+        case Type::String:
+            return "string";
+        case Type::Array:
+            return "array";
+        case Type::Object:
+            return "object";
     }
     return "?";
 }
@@ -338,19 +408,32 @@ JsonValue JsonValue::operator[](std::size_t index) const {
     return JsonValue();
 }
 
-bool JsonValue::contains(std::string_view key) const { return !(*this)[key].IsAbsent(); }
+bool JsonValue::contains(std::string_view key) const {
+    return !(*this)[key].IsAbsent();
+}
 
-bool JsonValue::GetBool() const { return is_boolean() && doc_->nodes_[index_].boolean; }
-double JsonValue::GetNumber() const { return is_number() ? doc_->nodes_[index_].number : 0.0; }
+bool JsonValue::GetBool() const {
+    return is_boolean() && doc_->nodes_[index_].boolean;
+}
+double JsonValue::GetNumber() const {
+    return is_number() ? doc_->nodes_[index_].number : 0.0;
+}
 std::int64_t JsonValue::GetInteger() const {
-    if (!is_number()) return 0;
+    if (!is_number())
+        return 0;
     const auto& n = doc_->nodes_[index_];
     return n.integer ? n.whole : static_cast<std::int64_t>(n.number);
 }
-std::string JsonValue::GetString() const { return std::string(StringView()); }
-std::string_view JsonValue::StringView() const { return is_string() ? doc_->nodes_[index_].text : std::string_view(); }
+std::string JsonValue::GetString() const {
+    return std::string(StringView());
+}
+std::string_view JsonValue::StringView() const {
+    return is_string() ? doc_->nodes_[index_].text : std::string_view();
+}
 
-std::string JsonValue::Iterator::key() const { return std::string(doc_->nodes_[index_].key); }
+std::string JsonValue::Iterator::key() const {
+    return std::string(doc_->nodes_[index_].key);
+}
 
 JsonValue::Iterator JsonValue::begin() const {
     return Iterator(doc_, size() ? doc_->nodes_[index_].first : 0);

@@ -66,7 +66,8 @@ std::shared_ptr<void> Resources::ReadDataAsset(const std::string& text, const st
     std::shared_ptr<void> object = spec.type->createObject();
     for (FieldSpec& f : spec.fields) {
         std::string why;
-        if (!ResolveReferences(f.value, *f.field->type, nullptr, why) || !f.field->set(object.get(), f.value, why)) {
+        if (!ResolveReferences(f.value, *f.field->type, nullptr, why) ||
+            !f.field->set(object.get(), f.value, why)) {
             error = {file, spec.type->name + " field " + f.field->name, why};
             return nullptr;
         }
@@ -74,7 +75,8 @@ std::shared_ptr<void> Resources::ReadDataAsset(const std::string& text, const st
     return object;
 }
 
-std::shared_ptr<void> Resources::TryLoad(const TypeInfo& type, const std::string& name, ContentError& error) {
+std::shared_ptr<void> Resources::TryLoad(const TypeInfo& type, const std::string& name,
+                                         ContentError& error) {
     auto key = std::make_pair(&type, name);
     auto it = Cache().find(key);
     if (it != Cache().end()) {
@@ -111,8 +113,12 @@ std::shared_ptr<void> Resources::Load(const TypeInfo& type, const std::string& n
     return loaded;
 }
 
-void Resources::RegisterLoader(const TypeInfo& type, Loader loader) { Loaders()[&type] = std::move(loader); }
+void Resources::RegisterLoader(const TypeInfo& type, Loader loader) {
+    Loaders()[&type] = std::move(loader);
+}
 
-void Resources::ClearCache() { Cache().clear(); }
+void Resources::ClearCache() {
+    Cache().clear();
+}
 
 }  // namespace engine

@@ -15,7 +15,8 @@ namespace engine {
 // place and reads as null.
 class Resources {
 public:
-    using Loader = std::function<std::shared_ptr<void>(const std::string& name, ContentError& error)>;
+    using Loader =
+        std::function<std::shared_ptr<void>(const std::string& name, ContentError& error)>;
 
     template <typename T>
     static std::shared_ptr<const T> Load(const std::string& name) {
@@ -23,7 +24,8 @@ public:
     }
     static std::shared_ptr<void> Load(const TypeInfo& type, const std::string& name);
     // Like Load, but reports the problem instead of logging it.
-    static std::shared_ptr<void> TryLoad(const TypeInfo& type, const std::string& name, ContentError& error);
+    static std::shared_ptr<void> TryLoad(const TypeInfo& type, const std::string& name,
+                                         ContentError& error);
     static void RegisterLoader(const TypeInfo& type, Loader loader);
     static void ClearCache();
 

@@ -47,7 +47,8 @@ SceneObject* ResolveContentPath(const std::string& path, SceneObject* holder, st
     return at;
 }
 
-bool ResolveReferences(Value& value, const TypeDesc& type, SceneObject* holder, std::string& error) {
+bool ResolveReferences(Value& value, const TypeDesc& type, SceneObject* holder,
+                       std::string& error) {
     std::string path, component;
     switch (type.kind) {
         case FieldKind::Object:
@@ -60,7 +61,8 @@ bool ResolveReferences(Value& value, const TypeDesc& type, SceneObject* holder, 
                 return false;
             }
             if (type.kind == FieldKind::Component) {
-                const TypeInfo* want = component.empty() ? type.Target() : TypeRegistry::Find(component);
+                const TypeInfo* want =
+                    component.empty() ? type.Target() : TypeRegistry::Find(component);
                 Component* c = o->GetComponent(*want);
                 if (!c) {
                     error = "\"" + path + "\" has no " + want->name + " component";
@@ -128,7 +130,8 @@ bool ResolveReferences(Value& value, const TypeDesc& type, SceneObject* holder, 
             value = Value(std::move(copy));
             return true;
         }
-        default: return true;
+        default:
+            return true;
     }
 }
 
@@ -162,7 +165,9 @@ bool SceneBuilder::MakeObject(const ObjectJob& job) {
         SceneObject* t = TemplateLibrary::Get(s.templateName, e);
         if (!t) {
             error_ = e;
-            error_.where = path + (e.where.empty() ? "" : " (template " + s.templateName + ": " + e.where + ")");
+            error_.where =
+                path +
+                (e.where.empty() ? "" : " (template " + s.templateName + ": " + e.where + ")");
             error_.message = e.message;
             error_.file = spec_.file;
             failed_ = done_ = true;
@@ -173,25 +178,33 @@ bool SceneBuilder::MakeObject(const ObjectJob& job) {
         for (const OverrideSpec& ov : s.overrides) {
             SceneObject* target = ov.path.empty() ? o : o->FindChild(ov.path);
             if (!target) {
-                return Fail(path, "override path \"" + ov.path + "\" is not in template " + s.templateName);
+                return Fail(
+                    path, "override path \"" + ov.path + "\" is not in template " + s.templateName);
             }
             Component* c = target->GetComponent(*ov.component.type);
             if (!c) {
-                return Fail(path, "override: \"" + ov.path + "\" of template " + s.templateName + " has no " +
-                                      ov.component.type->name);
+                return Fail(path, "override: \"" + ov.path + "\" of template " + s.templateName +
+                                      " has no " + ov.component.type->name);
             }
-            fieldJobs_.push_back({target->Handle(), ComponentHandle(c), &ov.component,
-                                  path + (ov.path.empty() ? "" : "/" + ov.path) + " " + ov.component.type->name});
+            fieldJobs_.push_back(
+                {target->Handle(), ComponentHandle(c), &ov.component,
+                 path + (ov.path.empty() ? "" : "/" + ov.path) + " " + ov.component.type->name});
         }
     } else {
         o = scene_->CreateObject(s.name, parent);
     }
-    if (s.tag) o->SetTag(*s.tag);
-    if (s.layer) o->SetLayer(*s.layer);
-    if (s.active) o->SetActive(*s.active);
-    if (s.position) o->GetTransform().SetLocalPosition(*s.position);
-    if (s.rotation) o->GetTransform().SetLocalRotation(*s.rotation);
-    if (s.scale) o->GetTransform().SetLocalScale(*s.scale);
+    if (s.tag)
+        o->SetTag(*s.tag);
+    if (s.layer)
+        o->SetLayer(*s.layer);
+    if (s.active)
+        o->SetActive(*s.active);
+    if (s.position)
+        o->GetTransform().SetLocalPosition(*s.position);
+    if (s.rotation)
+        o->GetTransform().SetLocalRotation(*s.rotation);
+    if (s.scale)
+        o->GetTransform().SetLocalScale(*s.scale);
     if (s.persistent) {
         if (!job.parent.IsNull()) {
             return Fail(path, "only top-level objects can be persistent");
@@ -260,6 +273,8 @@ float SceneBuilder::Progress() const {
     return std::min(0.999f, done / static_cast<float>(totalWork_));
 }
 
-std::unique_ptr<Scene> SceneBuilder::TakeScene() { return std::move(scene_); }
+std::unique_ptr<Scene> SceneBuilder::TakeScene() {
+    return std::move(scene_);
+}
 
 }  // namespace engine

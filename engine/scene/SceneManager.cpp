@@ -21,14 +21,19 @@ SceneManager::SceneManager() {
     g_instance = this;
 }
 
-SceneManager::~SceneManager() { g_instance = nullptr; }
+SceneManager::~SceneManager() {
+    g_instance = nullptr;
+}
 
-SceneManager* SceneManager::Instance() { return g_instance; }
+SceneManager* SceneManager::Instance() {
+    return g_instance;
+}
 
 std::unique_ptr<SceneBuilder> SceneManager::Prepare(const std::string& name, ContentError& error) {
     auto file = ContentPaths::Scene(name);
     std::string text, why;
-    if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) {
+    if (name.empty() || name.find('/') != std::string::npos ||
+        name.find("..") != std::string::npos) {
         error = {file.string(), "", "\"" + name + "\" is not a scene name"};
         return nullptr;
     }
@@ -95,7 +100,9 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return op;
 }
 
-std::string SceneManager::ActiveSceneName() { return World::Current().ActiveScene().Name(); }
+std::string SceneManager::ActiveSceneName() {
+    return World::Current().ActiveScene().Name();
+}
 
 bool SceneManager::SceneExists(const std::string& name) {
     std::error_code ec;

@@ -46,7 +46,8 @@ const std::map<std::string, Arity>& Words() {
 
 }  // namespace
 
-bool ParseScript(const std::string& text, std::vector<ScriptCommand>& out, ScriptParseError& error) {
+bool ParseScript(const std::string& text, std::vector<ScriptCommand>& out,
+                 ScriptParseError& error) {
     out.clear();
     std::size_t pos = 0;
     int lineNo = 0;

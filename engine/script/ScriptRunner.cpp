@@ -57,39 +57,52 @@ Value ArgumentValue(const std::string& s, bool quoted) {
     bool b;
     std::int32_t i;
     double d;
-    if (ParseBool(s, b)) return Value(b);
-    if (ParseInt(s, i)) return Value(i);
-    if (ParseDouble(s, d)) return Value(static_cast<float>(d));
-    if (s == "null") return Value();
+    if (ParseBool(s, b))
+        return Value(b);
+    if (ParseInt(s, i))
+        return Value(i);
+    if (ParseDouble(s, d))
+        return Value(static_cast<float>(d));
+    if (s == "null")
+        return Value();
     if (s.size() > 2 && s.front() == '(' && s.back() == ')') {
         std::vector<float> parts;
         std::size_t start = 1;
         while (start < s.size() - 1) {
             std::size_t comma = s.find(',', start);
-            if (comma == std::string::npos || comma > s.size() - 1) comma = s.size() - 1;
-            if (!ParseDouble(s.substr(start, comma - start), d)) return Value(s);
+            if (comma == std::string::npos || comma > s.size() - 1)
+                comma = s.size() - 1;
+            if (!ParseDouble(s.substr(start, comma - start), d))
+                return Value(s);
             parts.push_back(static_cast<float>(d));
             start = comma + 1;
         }
-        if (parts.size() == 2) return Value(Vector2{parts[0], parts[1]});
-        if (parts.size() == 3) return Value(Vector3{parts[0], parts[1], parts[2]});
+        if (parts.size() == 2)
+            return Value(Vector2{parts[0], parts[1]});
+        if (parts.size() == 3)
+            return Value(Vector3{parts[0], parts[1], parts[2]});
     }
     if (s.front() == '/') {
-        if (SceneObject* o = ScriptRunner::FindObject(s)) return Value(o->Handle());
+        if (SceneObject* o = ScriptRunner::FindObject(s))
+            return Value(o->Handle());
     }
     return Value(s);
 }
 
 SceneObject* FindPathIncludingHidden(SceneObject& root, const std::string& path) {
     std::string_view rest = path;
-    if (!rest.empty() && rest.front() == '/') rest.remove_prefix(1);
+    if (!rest.empty() && rest.front() == '/')
+        rest.remove_prefix(1);
     return rest.empty() ? nullptr : root.FindChild(rest);
 }
 
-bool Near(float a, double b, double tolerance) { return std::fabs(static_cast<double>(a) - b) <= tolerance; }
+bool Near(float a, double b, double tolerance) {
+    return std::fabs(static_cast<double>(a) - b) <= tolerance;
+}
 
 // Compares a field's value with what the script expects, in the field's own kind.
-bool FieldMatches(const Value& actual, const TypeDesc& type, const std::string& expected, double tolerance) {
+bool FieldMatches(const Value& actual, const TypeDesc& type, const std::string& expected,
+                  double tolerance) {
     double d;
     switch (type.kind) {
         case FieldKind::Float: {
@@ -98,7 +111,8 @@ bool FieldMatches(const Value& actual, const TypeDesc& type, const std::string& 
         }
         case FieldKind::Enum: {
             std::int32_t i;
-            if (!actual.ToInt(i)) return false;
+            if (!actual.ToInt(i))
+                return false;
             const std::string* name = type.enumInfo->NameOf(i);
             return (name && *name == expected) || std::to_string(i) == expected;
         }
@@ -111,10 +125,12 @@ bool FieldMatches(const Value& actual, const TypeDesc& type, const std::string& 
         }
         case FieldKind::Object: {
             const ObjectHandle* h = actual.As<ObjectHandle>();
-            if (expected == "null") return !h || !h->Get();
+            if (expected == "null")
+                return !h || !h->Get();
             return h && h->Get() && h->Get()->Path() == expected;
         }
-        default: return actual.ToText() == expected;
+        default:
+            return actual.ToText() == expected;
     }
 }
 
@@ -126,7 +142,8 @@ ScriptRunner::ScriptRunner(std::function<void()> frame, float frameSeconds)
 SceneObject* ScriptRunner::FindObject(const std::string& path) {
     World& world = World::Current();
     if (!path.empty() && path.front() == '/') {
-        if (SceneObject* o = FindPathIncludingHidden(world.ActiveScene().Root(), path)) return o;
+        if (SceneObject* o = FindPathIncludingHidden(world.ActiveScene().Root(), path))
+            return o;
         return FindPathIncludingHidden(world.PersistentScene().Root(), path);
     }
     return world.FindObject(path);
@@ -174,7 +191,8 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
     bool b = false;
 
     if (w == "load" || w == "load-async") {
-        if (!SceneManager::SceneExists(a[0])) return Fail(c, "no scene \"" + a[0] + "\"");
+        if (!SceneManager::SceneExists(a[0]))
+            return Fail(c, "no scene \"" + a[0] + "\"");
         if (w == "load") {
             SceneManager::LoadScene(a[0]);
         } else {
@@ -187,40 +205,53 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
         return true;
     }
     if (w == "frames") {
-        if (!ParseInt(a[0], i) || i < 0) return Fail(c, "expected a frame count");
+        if (!ParseInt(a[0], i) || i < 0)
+            return Fail(c, "expected a frame count");
         RunFrames(i);
         return true;
     }
     if (w == "wait" || w == "wait-real") {
-        if (!ParseDouble(a[0], d) || d < 0) return Fail(c, "expected seconds");
+        if (!ParseDouble(a[0], d) || d < 0)
+            return Fail(c, "expected seconds");
         bool real = w == "wait-real";
         double start = real ? Time::RealTimeSinceStartup() : Time::GameTime();
-        double maxReal = real ? d + 1.0 : std::max(60.0, d * 4.0 / std::max(1e-9, static_cast<double>(Time::TimeScale())));
-        if (!RunUntil([&] { return (real ? Time::RealTimeSinceStartup() : Time::GameTime()) - start >= d - 1e-9; },
-                      std::min(maxReal, 3600.0))) {
-            return Fail(c, "game time did not advance (time scale " + std::to_string(Time::TimeScale()) + ")");
+        double maxReal =
+            real ? d + 1.0
+                 : std::max(60.0, d * 4.0 / std::max(1e-9, static_cast<double>(Time::TimeScale())));
+        if (!RunUntil(
+                [&] {
+                    return (real ? Time::RealTimeSinceStartup() : Time::GameTime()) - start >=
+                           d - 1e-9;
+                },
+                std::min(maxReal, 3600.0))) {
+            return Fail(c, "game time did not advance (time scale " +
+                               std::to_string(Time::TimeScale()) + ")");
         }
         return true;
     }
     if (w == "wait-log") {
-        if (!ParseDouble(a[1], d) || d < 0) return Fail(c, "expected a timeout in seconds");
+        if (!ParseDouble(a[1], d) || d < 0)
+            return Fail(c, "expected a timeout in seconds");
         if (!RunUntil([&] { return Log::Find(a[0], true, logMark_) != nullptr; }, d)) {
             return Fail(c, "no log line containing \"" + a[0] + "\" within " + a[1] + " s");
         }
         return true;
     }
     if (w == "timescale") {
-        if (!ParseDouble(a[0], d)) return Fail(c, "expected a number");
+        if (!ParseDouble(a[0], d))
+            return Fail(c, "expected a number");
         Time::SetTimeScale(static_cast<float>(d));
         return true;
     }
     if (w == "set-int") {
-        if (!ParseInt(a[1], i)) return Fail(c, "expected a whole number");
+        if (!ParseInt(a[1], i))
+            return Fail(c, "expected a whole number");
         PreferenceStore::SetInt(a[0], i);
         return true;
     }
     if (w == "set-float") {
-        if (!ParseDouble(a[1], d)) return Fail(c, "expected a number");
+        if (!ParseDouble(a[1], d))
+            return Fail(c, "expected a number");
         PreferenceStore::SetFloat(a[0], static_cast<float>(d));
         return true;
     }
@@ -229,13 +260,15 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
         return true;
     }
     if (w == "expect-int") {
-        if (!ParseInt(a[1], i)) return Fail(c, "expected a whole number");
+        if (!ParseInt(a[1], i))
+            return Fail(c, "expected a whole number");
         std::int32_t found = PreferenceStore::GetInt(a[0]);
         return found == i ? true : Fail(c, "found " + std::to_string(found));
     }
     if (w == "expect-float") {
         double tol = 1e-4;
-        if (!ParseDouble(a[1], d) || (a.size() > 2 && !ParseDouble(a[2], tol))) return Fail(c, "expected numbers");
+        if (!ParseDouble(a[1], d) || (a.size() > 2 && !ParseDouble(a[2], tol)))
+            return Fail(c, "expected numbers");
         float found = PreferenceStore::GetFloat(a[0]);
         return Near(found, d, tol) ? true : Fail(c, "found " + Value(found).ToText());
     }
@@ -245,28 +278,36 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
     }
     if (w == "expect-key") {
         bool has = PreferenceStore::HasKey(a[0]);
-        if (a[1] != "present" && a[1] != "absent") return Fail(c, "expected present or absent");
-        return has == (a[1] == "present") ? true : Fail(c, has ? "the key is present" : "the key is absent");
+        if (a[1] != "present" && a[1] != "absent")
+            return Fail(c, "expected present or absent");
+        return has == (a[1] == "present")
+                   ? true
+                   : Fail(c, has ? "the key is present" : "the key is absent");
     }
     if (w == "axis") {
-        if (!ParseDouble(a[1], d)) return Fail(c, "expected a number");
+        if (!ParseDouble(a[1], d))
+            return Fail(c, "expected a number");
         Input::SetVirtualAxis(a[0], static_cast<float>(d));
         return true;
     }
     if (w == "button") {
-        if (a[1] != "down" && a[1] != "up") return Fail(c, "expected down or up");
+        if (a[1] != "down" && a[1] != "up")
+            return Fail(c, "expected down or up");
         Input::SetVirtualButton(a[0], a[1] == "down");
         return true;
     }
     if (w == "expect-log" || w == "expect-log-contains") {
-        if (Log::Find(a[0], w == "expect-log-contains", logMark_)) return true;
+        if (Log::Find(a[0], w == "expect-log-contains", logMark_))
+            return true;
         const auto& lines = Log::Captured();
         std::string recent;
         std::size_t shown = 0;
-        for (auto it = lines.rbegin(); it != lines.rend() && shown < 5 && it->sequence > logMark_; ++it, ++shown) {
+        for (auto it = lines.rbegin(); it != lines.rend() && shown < 5 && it->sequence > logMark_;
+             ++it, ++shown) {
             recent = "\n    " + it->text + recent;
         }
-        return Fail(c, "no such log line; the last lines were:" + (recent.empty() ? std::string(" (none)") : recent));
+        return Fail(c, "no such log line; the last lines were:" +
+                           (recent.empty() ? std::string(" (none)") : recent));
     }
     if (w == "expect-no-log") {
         const LogLine* line = Log::Find(a[0], true, logMark_);
@@ -287,9 +328,11 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
 
     // Commands on an object.
     SceneObject* o = FindObject(a[0]);
-    if (!o) return Fail(c, "no object at " + a[0]);
+    if (!o)
+        return Fail(c, "no object at " + a[0]);
     if (w == "expect-active") {
-        if (!ParseBool(a[1], b)) return Fail(c, "expected true or false");
+        if (!ParseBool(a[1], b))
+            return Fail(c, "expected true or false");
         bool found = o->ActiveInHierarchy();
         return found == b ? true
                           : Fail(c, std::string("the object is ") + (found ? "active" : "hidden") +
@@ -304,7 +347,8 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
         }
         Value arg = a.size() > 2 ? ArgumentValue(a[2], c.quoted[2]) : Value();
         for (const auto& comp : o->Components()) {
-            if (!typeName.empty() && comp->Type().name != typeName) continue;
+            if (!typeName.empty() && comp->Type().name != typeName)
+                continue;
             if (comp->Type().FindMethod(method)) {
                 std::uint64_t before = Log::LastSequence();
                 bool ok = comp->CallMethod(method, arg);
@@ -322,22 +366,27 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
         std::string typeName, field = "text";
         if (w == "expect-field") {
             auto dot = a[1].find('.');
-            if (dot == std::string::npos) return Fail(c, "write the field as Type.field");
+            if (dot == std::string::npos)
+                return Fail(c, "write the field as Type.field");
             typeName = a[1].substr(0, dot);
             field = a[1].substr(dot + 1);
         }
         const std::string& expected = w == "expect-field" ? a[2] : a[1];
         double tol = 1e-4;
-        if (a.size() > 3 && !ParseDouble(a[3], tol)) return Fail(c, "expected a tolerance");
+        if (a.size() > 3 && !ParseDouble(a[3], tol))
+            return Fail(c, "expected a tolerance");
         for (const auto& comp : o->Components()) {
-            if (!typeName.empty() && comp->Type().name != typeName) continue;
+            if (!typeName.empty() && comp->Type().name != typeName)
+                continue;
             const FieldInfo* f = comp->Type().FindField(field);
-            if (!f) continue;
+            if (!f)
+                continue;
             Value v = f->get(comp.get());
             return FieldMatches(v, *f->type, expected, tol) ? true : Fail(c, "found " + v.ToText());
         }
-        return Fail(c, w == "expect-text" ? "no text widget at " + a[0]
-                                          : "no " + typeName + " with a field " + field + " on " + a[0]);
+        return Fail(c, w == "expect-text"
+                           ? "no text widget at " + a[0]
+                           : "no " + typeName + " with a field " + field + " on " + a[0]);
     }
     return Fail(c, "unknown command");
 }

@@ -8,7 +8,11 @@ UIDrawList& List() {
 }
 }  // namespace
 
-const UIDrawList& CurrentUIDrawList() { return List(); }
-UIDrawList& MutableUIDrawList() { return List(); }
+const UIDrawList& CurrentUIDrawList() {
+    return List();
+}
+UIDrawList& MutableUIDrawList() {
+    return List();
+}
 
 }  // namespace engine

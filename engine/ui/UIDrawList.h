@@ -22,9 +22,9 @@ struct UIVertex {
 struct UITexture {
     enum class Kind : std::uint8_t { White, Asset, FontAtlas, RenderTarget };
     Kind kind = Kind::White;
-    std::string name;          // Asset: the texture's resource name; RenderTarget: its name
-    std::uint32_t id = 0;      // FontAtlas: the atlas id (see UIFontAtlas)
-    std::uint32_t version = 0; // FontAtlas: grows when the atlas pixels change
+    std::string name;           // Asset: the texture's resource name; RenderTarget: its name
+    std::uint32_t id = 0;       // FontAtlas: the atlas id (see UIFontAtlas)
+    std::uint32_t version = 0;  // FontAtlas: grows when the atlas pixels change
     bool operator==(const UITexture&) const = default;
 };
 

@@ -42,7 +42,10 @@ public:
     int presses = 0;
 
     void Count() { ++counter; }
-    void AddHundredth() { total += 0.01f; ++counter; }
+    void AddHundredth() {
+        total += 0.01f;
+        ++counter;
+    }
     void Add(int n) { counter += n; }
     void SetLabel(std::string value) { label = std::move(value); }
     void Press() {

@@ -25,7 +25,9 @@ class SettingsUser : public engine::Component {
     CROPLINE_COMPONENT(SettingsUser, engine::Component)
 public:
     engine::AssetRef<TestSettings> settings;
-    static void Bind(engine::TypeBuilder<SettingsUser>& t) { t.Field("settings", &SettingsUser::settings); }
+    static void Bind(engine::TypeBuilder<SettingsUser>& t) {
+        t.Field("settings", &SettingsUser::settings);
+    }
 };
 
 // Points the content folder at tests/fixtures/content for the life of the object.

@@ -55,7 +55,8 @@ TEST_F(MessageTest, ListenerListRunsPersistentCallsThenCodeListeners) {
     SceneObject* o = world.ActiveScene().CreateObject("Target");
     auto* r = o->AddComponent<Recorder>();
     engine::Event<int> clicked;
-    clicked.AddPersistentCall({o->Handle(), "/Target", "Recorder", "Add", engine::Value(10), false});
+    clicked.AddPersistentCall(
+        {o->Handle(), "/Target", "Recorder", "Add", engine::Value(10), false});
     clicked.AddPersistentCall({o->Handle(), "/Target", "", "Add", {}, true});
     std::vector<int> seen;
     auto id = clicked.AddListener([&](int v) { seen.push_back(r->counter + v); });

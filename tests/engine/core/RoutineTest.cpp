@@ -69,7 +69,10 @@ TEST_F(RoutineTest, RealtimeWaitIgnoresTimeScale) {
 
 TEST_F(RoutineTest, LoopRepeatsUntilDoneAndStopEndsIt) {
     int n = 0;
-    owner->StartRoutine(Routine().Loop([&] { return ++n < 3 ? Wait::NextFrame() : Wait::Done(); }).Do([&] { n = 100; }));
+    owner->StartRoutine(
+        Routine().Loop([&] { return ++n < 3 ? Wait::NextFrame() : Wait::Done(); }).Do([&] {
+            n = 100;
+        }));
     Frames(3);
     EXPECT_EQ(n, 100);
     int ticks = 0;

@@ -45,11 +45,12 @@ TEST_F(WorldTest, HooksRunInOrderWithPerTypeStartOrder) {
     EXPECT_TRUE(HookLog().empty());
     world.ReplaceActiveScene(std::move(scene));
     // Awake and OnEnable run as the scene becomes live, by type order then scene order.
-    EXPECT_EQ(HookLog(), (std::vector<std::string>{"b:Awake", "b:OnEnable", "a:Awake", "a:OnEnable"}));
+    EXPECT_EQ(HookLog(),
+              (std::vector<std::string>{"b:Awake", "b:OnEnable", "a:Awake", "a:OnEnable"}));
     world.Frame(1.0f / 60);
     // Every Start of the load runs before any Update; the early type goes first in each.
-    std::vector<std::string> expected{"b:Awake",  "b:OnEnable", "a:Awake",      "a:OnEnable",
-                                      "b:Start",  "a:Start",    "b:Update",     "a:Update",
+    std::vector<std::string> expected{"b:Awake",      "b:OnEnable",  "a:Awake",  "a:OnEnable",
+                                      "b:Start",      "a:Start",     "b:Update", "a:Update",
                                       "b:LateUpdate", "a:LateUpdate"};
     EXPECT_EQ(HookLog(), expected);
 }
@@ -102,7 +103,8 @@ TEST_F(WorldTest, DestroyIsDeferredToFrameEndAndHandlesReadEmpty) {
     EXPECT_FALSE(ref);
     EXPECT_EQ(world.FindObject("Doomed"), nullptr);
     auto log = LifecycleOnly();
-    EXPECT_EQ(log, (std::vector<std::string>{"d:OnDisable", "dc:OnDisable", "d:OnDestroy", "dc:OnDestroy"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"d:OnDisable", "dc:OnDisable", "d:OnDestroy",
+                                             "dc:OnDestroy"}));
     EXPECT_NE(std::find(HookLog().begin(), HookLog().end(), "d:Update"), HookLog().end());
 }
 
@@ -155,7 +157,8 @@ TEST_F(WorldTest, TemplateCopyRemapsReferencesInsideTheCopy) {
 
     SceneObject* copy = world.Instantiate(*root);
     // Hooks run at once for an active copy.
-    EXPECT_EQ(HookLog(), (std::vector<std::string>{"cart:Awake", "cart:OnEnable", "wheel:Awake", "wheel:OnEnable"}));
+    EXPECT_EQ(HookLog(), (std::vector<std::string>{"cart:Awake", "cart:OnEnable", "wheel:Awake",
+                                                   "wheel:OnEnable"}));
     SceneObject* copyWheel = copy->FindChild("Wheel");
     ASSERT_NE(copyWheel, nullptr);
     auto* rc = copy->GetComponent<Recorder>();
@@ -207,7 +210,8 @@ TEST_F(WorldTest, PauseAndFocusReachActiveEnabledComponentsOnly) {
     world.SetApplicationPause(true);
     world.SetApplicationFocus(false);
     world.SetApplicationPause(false);
-    EXPECT_EQ(LifecycleOnly(), (std::vector<std::string>{"shown:Pause", "shown:Blur", "shown:Resume"}));
+    EXPECT_EQ(LifecycleOnly(),
+              (std::vector<std::string>{"shown:Pause", "shown:Blur", "shown:Resume"}));
 }
 
 TEST(RandomTest, SameSeedSameDraws) {
@@ -215,7 +219,8 @@ TEST(RandomTest, SameSeedSameDraws) {
         engine::Random::Seed(seed);
         std::vector<float> v;
         for (int i = 0; i < 50; ++i) {
-            v.push_back(engine::Random::Range(0.0f, 100.0f) + static_cast<float>(engine::Random::Range(0, 100)));
+            v.push_back(engine::Random::Range(0.0f, 100.0f) +
+                        static_cast<float>(engine::Random::Range(0, 100)));
         }
         return v;
     };

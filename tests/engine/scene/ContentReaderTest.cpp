@@ -41,36 +41,52 @@ TEST_P(ContentReaderTest, NamesFileObjectAndField) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ContentReaderTest,
     ::testing::Values(
-        BadContent{"{\"objects\": [ {\"name\": \"A\",, } ]}", "line 1, column 28: malformed JSON: expected a member name in quotes"},
+        BadContent{"{\"objects\": [ {\"name\": \"A\",, } ]}",
+                   "line 1, column 28: malformed JSON: expected a member name in quotes"},
         BadContent{"[]", "a scene file is a record with a list \"objects\""},
         BadContent{R"({"objects": [{"tag": "x"}]})", "an object needs a \"name\""},
-        BadContent{R"({"objects": [{"name": "A", "postion": [0,0,0]}]})", "/A: unknown key \"postion\""},
+        BadContent{R"({"objects": [{"name": "A", "postion": [0,0,0]}]})",
+                   "/A: unknown key \"postion\""},
         BadContent{R"({"objects": [{"name": "A", "components": [{"type": "NoSuchType"}]}]})",
                    "/A components[0]: no component type \"NoSuchType\""},
-        BadContent{R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "fields": {"lable": "x"}}]}]})",
-                   "Recorder has no field \"lable\""},
-        BadContent{R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Recorder", "fields": {"counter": "three"}}]}]}]})",
-                   "/A/B components[0] Recorder field counter: expected a whole number"},
-        BadContent{R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "fields": {"counter": 1.5}}]}]})",
-                   "field counter: expected a whole number"},
-        BadContent{R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "fields": {"crop": "Maize"}}]}]})",
-                   "\"Maize\" is not a value of Crop"},
-        BadContent{R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "fields": {"other": "/Nowhere"}}]}]})",
-                   "/A Recorder field other: the path \"/Nowhere\" leads to no object"},
-        BadContent{R"({"objects": [{"name": "A"}, {"name": "B", "components": [{"type": "Recorder", "fields": {"peer": "/A"}}]}]})",
-                   "/B Recorder field peer: \"/A\" has no Recorder component"},
-        BadContent{R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "fields": {"spots": [{"count": 1}, {"cnt": 2}]}}]}]})",
-                   "field spots[1]: Spot has no field \"cnt\""},
-        BadContent{R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "fields": {"tint": "#12345"}}]}]})",
-                   "is not a colour"},
-        BadContent{R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "fields": {"clicked": [{"target": "/A"}]}}]}]})",
-                   "a call needs a target and a method"},
-        BadContent{R"({"objects": [{"name": "A", "template": "NoTemplate"}]})", "/A: no template \"NoTemplate\""},
-        BadContent{R"({"objects": [{"name": "A", "template": "Cart", "overrides": [{"path": "Axle", "type": "Recorder"}]}]})",
-                   "override path \"Axle\" is not in template Cart"},
-        BadContent{R"({"objects": [{"name": "A", "layer": 40}]})", "a layer is a whole number 0..31"},
-        BadContent{R"({"objects": [{"name": "A", "position": [1, 2]}]})", "/A position: expected a list of 3 numbers"},
-        BadContent{R"({"objects": [{"name": "A", "position": [1e999, 0, 0]}]})", "malformed JSON: the number is out of range"}));
+        BadContent{
+            R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "fields": {"lable": "x"}}]}]})",
+            "Recorder has no field \"lable\""},
+        BadContent{
+            R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Recorder", "fields": {"counter": "three"}}]}]}]})",
+            "/A/B components[0] Recorder field counter: expected a whole number"},
+        BadContent{
+            R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "fields": {"counter": 1.5}}]}]})",
+            "field counter: expected a whole number"},
+        BadContent{
+            R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "fields": {"crop": "Maize"}}]}]})",
+            "\"Maize\" is not a value of Crop"},
+        BadContent{
+            R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "fields": {"other": "/Nowhere"}}]}]})",
+            "/A Recorder field other: the path \"/Nowhere\" leads to no object"},
+        BadContent{
+            R"({"objects": [{"name": "A"}, {"name": "B", "components": [{"type": "Recorder", "fields": {"peer": "/A"}}]}]})",
+            "/B Recorder field peer: \"/A\" has no Recorder component"},
+        BadContent{
+            R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "fields": {"spots": [{"count": 1}, {"cnt": 2}]}}]}]})",
+            "field spots[1]: Spot has no field \"cnt\""},
+        BadContent{
+            R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "fields": {"tint": "#12345"}}]}]})",
+            "is not a colour"},
+        BadContent{
+            R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "fields": {"clicked": [{"target": "/A"}]}}]}]})",
+            "a call needs a target and a method"},
+        BadContent{R"({"objects": [{"name": "A", "template": "NoTemplate"}]})",
+                   "/A: no template \"NoTemplate\""},
+        BadContent{
+            R"({"objects": [{"name": "A", "template": "Cart", "overrides": [{"path": "Axle", "type": "Recorder"}]}]})",
+            "override path \"Axle\" is not in template Cart"},
+        BadContent{R"({"objects": [{"name": "A", "layer": 40}]})",
+                   "a layer is a whole number 0..31"},
+        BadContent{R"({"objects": [{"name": "A", "position": [1, 2]}]})",
+                   "/A position: expected a list of 3 numbers"},
+        BadContent{R"({"objects": [{"name": "A", "position": [1e999, 0, 0]}]})",
+                   "malformed JSON: the number is out of range"}));
 
 TEST(ContentReaderBytes, NeverCrashesOnTruncatedOrBinaryInput) {
     testsupport::FixtureContent content;
@@ -86,11 +102,15 @@ TEST(ContentReaderBytes, NeverCrashesOnTruncatedOrBinaryInput) {
 
 TEST(DataAssetReader, ChecksTypeAndFields) {
     engine::ContentError error;
-    EXPECT_EQ(engine::Resources::ReadDataAsset(R"({"type": "TestSettings", "fields": {"TotalLevels": "x"}})", "assets/S.json",
-                                               nullptr, error),
+    EXPECT_EQ(engine::Resources::ReadDataAsset(
+                  R"({"type": "TestSettings", "fields": {"TotalLevels": "x"}})", "assets/S.json",
+                  nullptr, error),
               nullptr);
-    EXPECT_EQ(error.ToText(), "assets/S.json: TestSettings field TotalLevels: expected a whole number");
-    EXPECT_EQ(engine::Resources::ReadDataAsset(R"({"type": "Recorder"})", "assets/S.json", nullptr, error), nullptr);
+    EXPECT_EQ(error.ToText(),
+              "assets/S.json: TestSettings field TotalLevels: expected a whole number");
+    EXPECT_EQ(engine::Resources::ReadDataAsset(R"({"type": "Recorder"})", "assets/S.json", nullptr,
+                                               error),
+              nullptr);
     EXPECT_EQ(error.ToText(), "assets/S.json: type: no data asset type \"Recorder\"");
 }
 

@@ -70,7 +70,8 @@ TEST_F(SceneManagerTest, DataAssetsAndTextAssetsLoadByName) {
     EXPECT_EQ(settings->TotalLevels, 30);
     EXPECT_EQ(settings->Spots.at(0).count, 3);
     EXPECT_EQ(engine::Resources::Load<testsupport::TestSettings>("Settings"), settings);  // shared
-    EXPECT_EQ(engine::Resources::Load<engine::TextAsset>("Schedule")->text, "<TavoNumbers_SERVER/>\n");
+    EXPECT_EQ(engine::Resources::Load<engine::TextAsset>("Schedule")->text,
+              "<TavoNumbers_SERVER/>\n");
     EXPECT_EQ(engine::Resources::Load<testsupport::TestSettings>("Nope"), nullptr);
     EXPECT_NE(engine::Log::Find("no data asset \"Nope\"", true), nullptr);
 }
@@ -103,16 +104,19 @@ class AsyncLoadTest : public SceneManagerTest {
 protected:
     void SetUp() override {
         SceneManagerTest::SetUp();
-        dir = std::filesystem::temp_directory_path() / ("cropline-async-" + std::to_string(::getpid()));
+        dir = std::filesystem::temp_directory_path() /
+              ("cropline-async-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir / "scenes");
         std::ofstream big(dir / "scenes" / "Big.json");
         big << "{\"objects\": [";
         for (int i = 0; i < 3000; ++i) {
             big << (i ? "," : "") << "{\"name\": \"Crop " << i
-                << "\", \"components\": [{\"type\": \"Recorder\", \"fields\": {\"label\": \"c\"}}]}";
+                << "\", \"components\": [{\"type\": \"Recorder\", \"fields\": {\"label\": "
+                   "\"c\"}}]}";
         }
         big << "]}";
-        std::ofstream(dir / "scenes" / "Small.json") << R"({"objects": [{"name": "Old"}, {"name": "Kept", "persistent": true}]})";
+        std::ofstream(dir / "scenes" / "Small.json")
+            << R"({"objects": [{"name": "Old"}, {"name": "Kept", "persistent": true}]})";
         engine::ContentPaths::SetOverride(dir);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }

@@ -1,8 +1,8 @@
 #include "engine/script/ScriptRunner.h"
 
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
-#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
@@ -79,14 +79,20 @@ TEST_F(ScriptRunnerTest, FailuresNameTheLineAndWhatWasFound) {
         const char* script;
         const char* failure;
     } cases[] = {
-        {"load Farm\nexpect-text /GameController \"Plough\"", "test.script:2: expect-text /GameController \"Plough\"\n  found Harvest the wheat"},
-        {"load Farm\nexpect-active /Field/Marker true", "test.script:2: expect-active /Field/Marker true\n  the object is hidden"},
-        {"set-int LevelNo 2\nexpect-int LevelNo 3", "test.script:2: expect-int LevelNo 3\n  found 2"},
-        {"load Farm\ncall /Field Count 3", "test.script:2: call /Field Count 3\n  Recorder.Count takes none, not int"},
+        {"load Farm\nexpect-text /GameController \"Plough\"",
+         "test.script:2: expect-text /GameController \"Plough\"\n  found Harvest the wheat"},
+        {"load Farm\nexpect-active /Field/Marker true",
+         "test.script:2: expect-active /Field/Marker true\n  the object is hidden"},
+        {"set-int LevelNo 2\nexpect-int LevelNo 3",
+         "test.script:2: expect-int LevelNo 3\n  found 2"},
+        {"load Farm\ncall /Field Count 3",
+         "test.script:2: call /Field Count 3\n  Recorder.Count takes none, not int"},
         {"load Farm\npress /Nowhere", "test.script:2: press /Nowhere\n  no object at /Nowhere"},
-        {"load Farm\npress /Field/Marker", "test.script:2: press /Field/Marker\n  no button or toggle at /Field/Marker"},
+        {"load Farm\npress /Field/Marker",
+         "test.script:2: press /Field/Marker\n  no button or toggle at /Field/Marker"},
         {"load Atlantis", "test.script:1: load Atlantis\n  no scene \"Atlantis\""},
-        {"expect-log \"never written\"", "test.script:1: expect-log \"never written\"\n  no such log line"},
+        {"expect-log \"never written\"",
+         "test.script:1: expect-log \"never written\"\n  no such log line"},
         {"frobnicate", "parse:1: unknown command \"frobnicate\""},
         {"set-int LevelNo", "parse:1: usage: set-int KEY VALUE"},
         {"echo \"unclosed", "parse:1: a quoted text is not closed"},
@@ -100,7 +106,8 @@ TEST_F(ScriptRunnerTest, FailuresNameTheLineAndWhatWasFound) {
 // The game binary itself: a passing script exits 0, a failing one exits 1 naming the line.
 int RunBinary(const std::string& script, std::string& output) {
     std::string cmd = std::string(CROPLINE_CROPLINE_BINARY) + " --headless --data-dir " +
-                      ::testing::TempDir() + "cropline-script --fresh-data --script " + script + " 2>&1";
+                      ::testing::TempDir() + "cropline-script --fresh-data --script " + script +
+                      " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     std::array<char, 512> buf{};
     while (p && fgets(buf.data(), buf.size(), p)) {
@@ -116,7 +123,8 @@ TEST(ScriptedRun, GameBinaryPassesAndFailsWithTheExpectedMessage) {
     EXPECT_EQ(RunBinary(fixtures + "/scripts/passes.script", out), 0) << out;
     out.clear();
     EXPECT_EQ(RunBinary(fixtures + "/scripts/fails.script", out), 1) << out;
-    EXPECT_NE(out.find("SCRIPT FAILED " + fixtures + "/scripts/fails.script:6: expect-int LevelNo 4\n  found 3"),
+    EXPECT_NE(out.find("SCRIPT FAILED " + fixtures +
+                       "/scripts/fails.script:6: expect-int LevelNo 4\n  found 3"),
               std::string::npos)
         << out;
 }
