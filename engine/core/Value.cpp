@@ -1,5 +1,6 @@
 #include "engine/core/Value.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/Component.h"
@@ -46,7 +47,8 @@ bool Value::ToInt(std::int32_t& out) const {
         return true;
     }
     if (auto f = As<float>()) {
-        if (static_cast<float>(static_cast<std::int32_t>(*f)) == *f) {
+        // Only whole floats inside the int32 range convert; casting others is undefined.
+        if (*f >= -2147483648.0f && *f < 2147483648.0f && std::trunc(*f) == *f) {
             out = static_cast<std::int32_t>(*f);
             return true;
         }

@@ -47,6 +47,8 @@ TEST_F(MessageTest, WrongArgumentIsLoggedAndNotCalled) {
     SceneObject* o = world.ActiveScene().CreateObject("O");
     auto* r = o->AddComponent<Recorder>();
     o->SendMessage("Add", "three");
+    o->SendMessage("Add", 3e9f);  // a whole float beyond the int range
+    o->SendMessage("Add", 2.5f);
     EXPECT_EQ(r->counter, 0);
     EXPECT_NE(engine::Log::Find("Recorder.Add takes int, not string", false), nullptr);
 }
