@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <iostream>
 #include <string>
 
 #include "app/GameHost.h"
@@ -6,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/ContentPaths.h"
 #include "engine/scene/ContentCheck.h"
+#include "game/ZEKTAds/ScheduleLint.h"
 
 namespace {
 
@@ -36,6 +38,9 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::printf("%s", app::Usage());
         return 0;
+    }
+    if (!options.lintSchedule.empty()) {
+        return game::LintSchedule(options.lintSchedule, std::cout);
     }
     if (options.checkContent) {
         return CheckContent(options);
