@@ -1,0 +1,14 @@
+#include "engine/input/InputSystem.h"
+
+#include "engine/core/SystemRegistry.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+
+void InputSystem::BeginFrame() { Input::BeginFrame(); }
+
+void InputSystem::AfterFrame() { Input::EndFrame(); }
+
+CROPLINE_REGISTER_SYSTEM(InputSystem, "input", 10, false)
+
+}  // namespace engine
