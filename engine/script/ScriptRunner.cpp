@@ -174,7 +174,7 @@ bool ScriptRunner::Fail(const ScriptCommand& c, const std::string& message) {
 
 bool ScriptRunner::Run(const std::vector<ScriptCommand>& commands, const std::string& file) {
     file_ = file;
-    logMark_ = Log::LastSequence();
+    logMark_ = 0;  // lines the game wrote while starting count too
     for (const ScriptCommand& c : commands) {
         if (!Execute(c)) {
             return false;
