@@ -1,0 +1,5 @@
+#include "PhysicsFixture.h"
+
+namespace physicstest {
+CROPLINE_REGISTER_COMPONENT(ContactRecorder)
+}
