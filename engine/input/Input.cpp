@@ -201,7 +201,9 @@ void Apply(InputState& s, const InputEvent& e) {
     }
 }
 
-bool TouchActive(const InputState& s) { return s.primaryTouch >= 0 || s.touchPrimary.released; }
+bool TouchActive(const InputState& s) {
+    return s.primaryTouch >= 0 || s.touchPrimary.released;
+}
 
 bool KeyHeld(const InputState& s, KeyCode k) {
     auto i = static_cast<std::size_t>(k);
@@ -217,12 +219,20 @@ bool PadHeld(const InputState& s, GamepadButton b) {
 
 float Input::GetAxisRaw(std::string_view name) {
     float v = Lookup(State().deviceAxes, name) + Lookup(State().virtualAxes, name);
+    // Pointer movement is a distance this frame, not a lever's position: not clamped.
+    if (name == "Mouse X" || name == "Mouse Y" || name == "Mouse ScrollWheel") {
+        return v;
+    }
     return std::clamp(v, -1.0f, 1.0f);
 }
 
-float Input::GetAxis(std::string_view name) { return GetAxisRaw(name); }
+float Input::GetAxis(std::string_view name) {
+    return GetAxisRaw(name);
+}
 
-bool Input::GetButton(std::string_view name) { return Button(name).Down(); }
+bool Input::GetButton(std::string_view name) {
+    return Button(name).Down();
+}
 bool Input::GetButtonDown(std::string_view name) {
     const ButtonState& b = Button(name);
     return b.Down() && !b.wasDown;
@@ -235,12 +245,18 @@ bool Input::GetButtonUp(std::string_view name) {
 void Input::SetVirtualAxis(std::string_view name, float value) {
     State().virtualAxes[std::string(name)] = value;
 }
-float Input::VirtualAxis(std::string_view name) { return Lookup(State().virtualAxes, name); }
-void Input::SetVirtualButton(std::string_view name, bool down) { Button(name).virtualDown = down; }
+float Input::VirtualAxis(std::string_view name) {
+    return Lookup(State().virtualAxes, name);
+}
+void Input::SetVirtualButton(std::string_view name, bool down) {
+    Button(name).virtualDown = down;
+}
 void Input::SetDeviceAxis(std::string_view name, float value) {
     State().deviceAxes[std::string(name)] = value;
 }
-void Input::SetDeviceButton(std::string_view name, bool down) { Button(name).device = down; }
+void Input::SetDeviceButton(std::string_view name, bool down) {
+    Button(name).device = down;
+}
 
 bool Input::GetKey(KeyCode key) {
     PressState* k = Key(key);
@@ -292,7 +308,9 @@ Vector2 Input::MouseDelta() {
     const InputState& s = State();
     return s.mouseDelta + s.touchDelta;
 }
-Vector2 Input::ScrollDelta() { return State().scroll; }
+Vector2 Input::ScrollDelta() {
+    return State().scroll;
+}
 
 int Input::PointerCount() {
     const InputState& s = State();
@@ -319,8 +337,9 @@ PointerState Input::Pointer(int index) {
         }
         --index;
     }
-    return static_cast<std::size_t>(index) < s.touches.size() ? s.touches[static_cast<std::size_t>(index)]
-                                                                : PointerState{};
+    return static_cast<std::size_t>(index) < s.touches.size()
+               ? s.touches[static_cast<std::size_t>(index)]
+               : PointerState{};
 }
 
 bool Input::FindPointer(int id, PointerState& out) {
@@ -334,19 +353,31 @@ bool Input::FindPointer(int id, PointerState& out) {
     return false;
 }
 
-int Input::TouchCount() { return static_cast<int>(State().touches.size()); }
+int Input::TouchCount() {
+    return static_cast<int>(State().touches.size());
+}
 
-void Input::SetPointerOverUI(bool over) { State().pointerOverUI = over; }
-bool Input::IsPointerOverUI() { return State().pointerOverUI; }
-bool Input::BackPressed() { return State().back; }
+void Input::SetPointerOverUI(bool over) {
+    State().pointerOverUI = over;
+}
+bool Input::IsPointerOverUI() {
+    return State().pointerOverUI;
+}
+bool Input::BackPressed() {
+    return State().back;
+}
 
 float Input::GamepadAxisValue(GamepadAxis axis) {
     auto i = static_cast<std::size_t>(axis);
     return i < State().gamepadAxes.size() ? State().gamepadAxes[i] : 0.0f;
 }
-bool Input::GamepadButtonHeld(GamepadButton button) { return PadHeld(State(), button); }
+bool Input::GamepadButtonHeld(GamepadButton button) {
+    return PadHeld(State(), button);
+}
 
-void Input::QueueEvent(const InputEvent& event) { State().queue.push_back(event); }
+void Input::QueueEvent(const InputEvent& event) {
+    State().queue.push_back(event);
+}
 
 void Input::InjectKey(KeyCode key, bool down) {
     InputEvent e;
@@ -371,7 +402,9 @@ void InjectPointer(InputEvent::Type type, int id, float x, float y, int button) 
 void Input::InjectPointerDown(int id, float x, float y, int button) {
     InjectPointer(InputEvent::Type::PointerDown, id, x, y, button);
 }
-void Input::InjectPointerMove(int id, float x, float y) { InjectPointer(InputEvent::Type::PointerMove, id, x, y, 0); }
+void Input::InjectPointerMove(int id, float x, float y) {
+    InjectPointer(InputEvent::Type::PointerMove, id, x, y, 0);
+}
 void Input::InjectPointerUp(int id, float x, float y, int button) {
     InjectPointer(InputEvent::Type::PointerUp, id, x, y, button);
 }
@@ -478,7 +511,8 @@ void Input::EndFrame() {
         clear(b);
     }
     clear(s.touchPrimary);
-    s.touches.erase(std::remove_if(s.touches.begin(), s.touches.end(), [](const PointerState& t) { return !t.down; }),
+    s.touches.erase(std::remove_if(s.touches.begin(), s.touches.end(),
+                                   [](const PointerState& t) { return !t.down; }),
                     s.touches.end());
     for (PointerState& t : s.touches) {
         t.pressedThisFrame = t.releasedThisFrame = false;
@@ -490,6 +524,8 @@ void Input::EndFrame() {
     s.back = false;
 }
 
-void Input::Reset() { State() = InputState{}; }
+void Input::Reset() {
+    State() = InputState{};
+}
 
 }  // namespace engine

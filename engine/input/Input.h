@@ -23,7 +23,9 @@ struct PointerState {
 
 // Named input axes and buttons, as the game reads them ("Horizontal", "Vertical",
 // "Mouse X", "Jump"...). Devices feed them each frame; on-screen controls and scripted runs
-// set virtual values, which add to the device values (an axis is clamped to -1..1).
+// set virtual values, which add to the device values (an axis is clamped to -1..1, except
+// the pointer's "Mouse X", "Mouse Y" and "Mouse ScrollWheel", which are this frame's
+// movement: 0.1 per pixel and per wheel notch).
 //
 // Device input arrives as InputEvents (from the window, or injected by tests and scripted
 // runs) and takes effect at the next BeginFrame, in the order it came; a key tapped within

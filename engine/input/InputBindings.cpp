@@ -13,8 +13,20 @@ Tables Defaults() {
     using G = GamepadButton;
     Tables t;
     t.axes = {
-        {"Horizontal", {K::A, K::LeftArrow}, {K::D, K::RightArrow}, true, GamepadAxis::LeftX, {G::DpadLeft}, {G::DpadRight}},
-        {"Vertical", {K::S, K::DownArrow}, {K::W, K::UpArrow}, true, GamepadAxis::LeftY, {G::DpadDown}, {G::DpadUp}},
+        {"Horizontal",
+         {K::A, K::LeftArrow},
+         {K::D, K::RightArrow},
+         true,
+         GamepadAxis::LeftX,
+         {G::DpadLeft},
+         {G::DpadRight}},
+        {"Vertical",
+         {K::S, K::DownArrow},
+         {K::W, K::UpArrow},
+         true,
+         GamepadAxis::LeftY,
+         {G::DpadDown},
+         {G::DpadUp}},
         {"Sidestep", {K::Z}, {K::C}, true, GamepadAxis::RightX, {}, {}},
     };
     t.buttons = {
@@ -38,8 +50,14 @@ Tables& Current() {
 
 }  // namespace
 
-std::vector<AxisBinding>& InputBindings::Axes() { return Current().axes; }
-std::vector<ButtonBinding>& InputBindings::Buttons() { return Current().buttons; }
-void InputBindings::RestoreDefaults() { Current() = Defaults(); }
+std::vector<AxisBinding>& InputBindings::Axes() {
+    return Current().axes;
+}
+std::vector<ButtonBinding>& InputBindings::Buttons() {
+    return Current().buttons;
+}
+void InputBindings::RestoreDefaults() {
+    Current() = Defaults();
+}
 
 }  // namespace engine

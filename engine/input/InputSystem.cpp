@@ -5,9 +5,13 @@
 
 namespace engine {
 
-void InputSystem::BeginFrame() { Input::BeginFrame(); }
+void InputSystem::BeginFrame() {
+    Input::BeginFrame();
+}
 
-void InputSystem::AfterFrame() { Input::EndFrame(); }
+void InputSystem::AfterFrame() {
+    Input::EndFrame();
+}
 
 CROPLINE_REGISTER_SYSTEM(InputSystem, "input", 10, false)
 

@@ -31,7 +31,8 @@ void TouchPad::Update() {
             PointerState c = Input::Pointer(i);
             float nx = c.x / w, ny = c.y / h;
             bool inside = nx >= areaMin.x && nx <= areaMax.x && ny >= areaMin.y && ny <= areaMax.y;
-            if (c.pressedThisFrame && c.down && inside && !(ignorePointerOverUI && Input::IsPointerOverUI())) {
+            if (c.pressedThisFrame && c.down && inside &&
+                !(ignorePointerOverUI && Input::IsPointerOverUI())) {
                 pointer_ = c.id;
                 last_ = {c.x, c.y};
                 break;

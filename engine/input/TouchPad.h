@@ -16,7 +16,7 @@ class TouchPad : public Component {
 public:
     Vector2 areaMin{0.45f, 0.0f};
     Vector2 areaMax{1.0f, 1.0f};
-    float sensitivity = 10;  // value for a drag across the whole screen height
+    float sensitivity = 10;      // value for a drag across the whole screen height
     std::string horizontalAxis;  // empty: not written
     std::string verticalAxis;
     bool ignorePointerOverUI = true;

@@ -35,7 +35,8 @@ void VirtualJoystick::Update() {
             PointerState c = Input::Pointer(i);
             float nx = c.x / w, ny = c.y / h;
             bool inside = nx >= areaMin.x && nx <= areaMax.x && ny >= areaMin.y && ny <= areaMax.y;
-            if (c.pressedThisFrame && c.down && inside && !(ignorePointerOverUI && Input::IsPointerOverUI())) {
+            if (c.pressedThisFrame && c.down && inside &&
+                !(ignorePointerOverUI && Input::IsPointerOverUI())) {
                 pointer_ = c.id;
                 origin_ = floating ? Vector2{c.x, c.y} : Vector2{center.x * w, center.y * h};
                 p = c;

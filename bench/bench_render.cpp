@@ -1,0 +1,198 @@
+// Frame times of a farm-like scene under the real renderer, drawn offscreen at 1280×720
+// (SDL's offscreen driver; Mesa's llvmpipe here): the demo farm plus an extra field and a
+// windbreak of trees, for at least 2,000 crop plants and 50,000 triangles in the scene. A frame is
+// the whole world frame (input, particles, drawing) and waiting for the GPU to finish it, as
+// showing it would. Counters: p50 / p99 frame time (ms), the share of the run's time spent in
+// frames slower than 16.7 ms, draw calls and triangles drawn per frame (all passes: shadow, map,
+// screen), crop plants and triangles in the scene, and the CPU time of all threads per frame (the
+// rasteriser's worker threads included), which says how much work a frame is when the machine is
+// shared and wall times wander.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Window.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/SceneManager.h"
+
+namespace {
+
+constexpr int kFrames = 600;  // ten seconds at 60 frames a second
+
+double ProcessCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+// The extra field: 40 × 40 wheat plants, static like the demo's crops.
+int AddField(engine::World& world) {
+    engine::SceneObject* field = world.ActiveScene().CreateObject("BenchField");
+    field->GetTransform().SetPosition({-2, 0, -20});
+    int n = 0;
+    for (int r = 0; r < 40; ++r) {
+        for (int c = 0; c < 40; ++c) {
+            engine::SceneObject* p = world.ActiveScene().CreateObject("Crop", field);
+            p->SetTag("Crop");
+            p->SetLayer(9);  // the demo's crop layer, which the map camera leaves out
+            p->GetTransform().SetLocalPosition(
+                {static_cast<float>(c) * 0.9f, 0.55f, static_cast<float>(r) * 0.9f});
+            p->GetTransform().SetLocalEulerAngles(
+                {0, static_cast<float>((r * 37 + c * 11) % 90), 0});
+            auto* m = p->AddComponent<engine::MeshRenderer>();
+            m->shape = engine::MeshShape::Cross;
+            m->size = {1.17f, 1.1f, 1.17f};
+            m->material = engine::AssetRef<engine::Material>("Builtin/LitCutout");
+            m->texture = engine::AssetRef<engine::Texture>("Wheat");
+            m->isStatic = true;
+            ++n;
+        }
+    }
+    return n;
+}
+
+// A row of trees along the fields' far side.
+void AddWindbreak(engine::World& world) {
+    engine::SceneObject* row = world.ActiveScene().CreateObject("Windbreak");
+    auto part = [&](engine::SceneObject* parent, engine::Vector3 at, engine::MeshShape shape,
+                    engine::Vector3 size, const char* texture, int segments) {
+        engine::SceneObject* o = world.ActiveScene().CreateObject("Part", parent);
+        o->GetTransform().SetLocalPosition(at);
+        auto* m = o->AddComponent<engine::MeshRenderer>();
+        m->shape = shape;
+        m->size = size;
+        m->segments = segments;
+        m->material = engine::AssetRef<engine::Material>("Builtin/Lit");
+        m->texture = engine::AssetRef<engine::Texture>(texture);
+        m->isStatic = true;
+    };
+    for (int i = 0; i < 40; ++i) {
+        engine::SceneObject* tree = world.ActiveScene().CreateObject("Tree", row);
+        tree->GetTransform().SetPosition(
+            {-40.0f + static_cast<float>(i) * 2.6f, 0, 46.0f + static_cast<float>(i % 3)});
+        part(tree, {0, 1.5f, 0}, engine::MeshShape::Cylinder, {0.45f, 3, 0.45f}, "Bark", 12);
+        part(tree, {0, 4.2f, 0}, engine::MeshShape::Sphere, {3.4f, 3.0f, 3.4f}, "Leaves", 24);
+        part(tree, {0.3f, 5.4f, 0.2f}, engine::MeshShape::Sphere, {2.2f, 2.0f, 2.2f}, "Leaves", 16);
+    }
+}
+
+std::size_t SceneTriangles(const engine::SceneObject& o) {
+    std::size_t n = 0;
+    for (auto* m : o.GetComponents<engine::MeshRenderer>()) {
+        if (auto mesh = m->GetMesh()) {
+            n += mesh->TriangleCount();
+        }
+    }
+    for (const auto& c : o.Children()) {
+        n += SceneTriangles(*c);
+    }
+    return n;
+}
+
+int CountCrops(const engine::SceneObject& o) {
+    int n = o.CompareTag("Crop") ? 1 : 0;
+    for (const auto& c : o.Children()) {
+        n += CountCrops(*c);
+    }
+    return n;
+}
+
+void BM_FarmFrame(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    engine::Window window;
+    engine::WindowOptions o;
+    o.offscreen = true;
+    o.width = 1280;
+    o.height = 720;
+    std::string error;
+    if (!window.Open(o, error)) {
+        state.SkipWithError(("no offscreen window: " + error).c_str());
+        return;
+    }
+    engine::Time::Reset();
+    engine::QualitySettings::SetQualityLevel(level);
+    engine::RenderSystem renderer;
+    engine::InputSystem input;
+    auto world = std::make_unique<engine::World>();
+    world->AddSystem(input);
+    world->AddSystem(renderer);
+    engine::ContentError contentError;
+    if (!engine::SceneManager::LoadNow("FarmDemo", &contentError)) {
+        state.SkipWithError(contentError.ToText().c_str());
+        return;
+    }
+    AddField(*world);
+    AddWindbreak(*world);
+    int crops = CountCrops(world->ActiveScene().Root());
+    std::size_t sceneTriangles = SceneTriangles(world->ActiveScene().Root());
+    for (int i = 0; i < 30; ++i) {  // batches built, textures uploaded, caches warm
+        world->Frame(1.0f / 60.0f);
+        renderer.Finish();
+    }
+    std::vector<double> times;
+    times.reserve(kFrames);
+    const double cpuStart = ProcessCpuMs();
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        world->Frame(1.0f / 60.0f);
+        renderer.Finish();
+        window.Swap();
+        auto t1 = std::chrono::steady_clock::now();
+        double ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
+        times.push_back(ms);
+        state.SetIterationTime(ms / 1000.0);
+    }
+    const double cpuPerFrame =
+        (ProcessCpuMs() - cpuStart) / static_cast<double>(std::max<std::size_t>(1, times.size()));
+    const auto& stats = renderer.LastFrameStats();
+    std::vector<double> sorted = times;
+    std::sort(sorted.begin(), sorted.end());
+    double total = 0, slow = 0;
+    for (double t : times) {
+        total += t;
+        if (t > 1000.0 / 60.0) {
+            slow += t;
+        }
+    }
+    auto pct = [&](double p) {
+        return sorted[std::min(sorted.size() - 1,
+                               static_cast<std::size_t>(p * static_cast<double>(sorted.size())))];
+    };
+    state.counters["p50_ms"] = pct(0.50);
+    state.counters["p99_ms"] = pct(0.99);
+    state.counters["slow_share_pct"] = total > 0 ? 100.0 * slow / total : 0.0;
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["triangles"] = static_cast<double>(stats.triangles);
+    state.counters["shadow_triangles"] = static_cast<double>(stats.shadowTriangles);
+    state.counters["crops"] = crops;
+    state.counters["scene_triangles"] = static_cast<double>(sceneTriangles);
+    state.counters["all_threads_cpu_ms"] = cpuPerFrame;
+    state.SetLabel(engine::QualitySettings::Current().name + " on " + renderer.DeviceName());
+    world->RemoveSystem(renderer);
+    world->RemoveSystem(input);
+    world.reset();
+    engine::QualitySettings::SetQualityLevel(engine::QualitySettings::kDefaultLevel);
+}
+BENCHMARK(BM_FarmFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(kFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

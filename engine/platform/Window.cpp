@@ -1,0 +1,252 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/ImageData.h"
+
+namespace engine {
+namespace {
+Window* current = nullptr;
+}
+
+Window::Window() = default;
+
+Window::~Window() {
+    Close();
+}
+
+Window* Window::Current() {
+    return current;
+}
+
+bool Window::Open(const WindowOptions& o, std::string& error) {
+    if (window_) {
+        error = "the window is already open";
+        return false;
+    }
+    if (current) {
+        error = "another window is open";
+        return false;
+    }
+    offscreen_ = o.offscreen;
+    if (offscreen_) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    }
+    // Touches are read as touches; SDL's mouse copies of them would count twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot start the video system (") + SDL_GetError() +
+                "); without a display, run with --headless or --offscreen";
+        return false;
+    }
+    ownsVideo_ = true;
+    if (!offscreen_ && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+        ownsControllers_ = true;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (o.resizable)
+        flags |= SDL_WINDOW_RESIZABLE;
+    if (o.highDpi)
+        flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+    if (o.fullscreen && !offscreen_)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               std::max(1, o.width), std::max(1, o.height), flags);
+    if (!window_) {
+        error = std::string("cannot open the window (") + SDL_GetError() + ")";
+        Close();
+        return false;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        error = std::string("cannot make an OpenGL ES 3.0 context (") + SDL_GetError() + ")";
+        Close();
+        return false;
+    }
+    SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+    fullscreen_ = o.fullscreen && !offscreen_;
+    quit_ = false;
+    current = this;
+    SetIcon();
+    UpdateSize();
+    return true;
+}
+
+void Window::Close() {
+    for (void* c : controllers_) {
+        SDL_GameControllerClose(static_cast<SDL_GameController*>(c));
+    }
+    controllers_.clear();
+    if (context_) {
+        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+        context_ = nullptr;
+    }
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+    }
+    if (ownsControllers_) {
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        ownsControllers_ = false;
+    }
+    if (ownsVideo_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        ownsVideo_ = false;
+    }
+    if (current == this) {
+        current = nullptr;
+    }
+}
+
+void Window::SetIcon() {
+    ImageData icon;
+    std::string why;
+    if (offscreen_ || !ImageData::Load("AppIcon", icon, why)) {
+        return;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height,
+                                                        32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (s) {
+        SDL_SetWindowIcon(window_, s);
+        SDL_FreeSurface(s);
+    }
+}
+
+void Window::UpdateSize() {
+    int w = 0, h = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_GL_GetDrawableSize(window_, &pw, &ph);
+    pixelWidth_ = std::max(1, pw);
+    pixelHeight_ = std::max(1, ph);
+    float sx = w > 0 ? static_cast<float>(pw) / static_cast<float>(w) : 1.0f;
+    float sy = h > 0 ? static_cast<float>(ph) / static_cast<float>(h) : 1.0f;
+    pixelScale_ = sx;
+    float ddpi = 0;
+    int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) != 0 || ddpi <= 0) {
+        ddpi = 96.0f * pixelScale_;
+    }
+    Screen::Set(pixelWidth_, pixelHeight_, ddpi);
+    translator_.SetScale(sx, sy, pixelWidth_, pixelHeight_);
+}
+
+void Window::HandleWindowEvent(const void* raw) {
+    const SDL_Event& ev = *static_cast<const SDL_Event*>(raw);
+    World* world = World::CurrentOrNull();
+    switch (ev.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+            UpdateSize();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (world)
+                world->SetApplicationFocus(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: {
+            // Keys held while the window lost focus never send their release.
+            InputEvent release;
+            release.type = InputEvent::Type::ReleaseAll;
+            Input::QueueEvent(release);
+            if (world)
+                world->SetApplicationFocus(false);
+            break;
+        }
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (world)
+                world->SetApplicationPause(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            if (world)
+                world->SetApplicationPause(false);
+            break;
+        default:
+            break;
+    }
+}
+
+void Window::PollEvents() {
+    if (!window_) {
+        return;
+    }
+    SDL_Event ev;
+    World* world = World::CurrentOrNull();
+    while (SDL_PollEvent(&ev)) {
+        switch (ev.type) {
+            case SDL_QUIT:
+                quit_ = true;
+                continue;
+            case SDL_WINDOWEVENT:
+                HandleWindowEvent(&ev);
+                continue;
+            case SDL_APP_WILLENTERBACKGROUND:
+                if (world)
+                    world->SetApplicationPause(true);
+                continue;
+            case SDL_APP_DIDENTERFOREGROUND:
+                if (world)
+                    world->SetApplicationPause(false);
+                continue;
+            case SDL_CONTROLLERDEVICEADDED:
+                if (SDL_GameController* c = SDL_GameControllerOpen(ev.cdevice.which)) {
+                    controllers_.push_back(c);
+                }
+                continue;
+            case SDL_KEYDOWN:
+                if (ev.key.keysym.scancode == SDL_SCANCODE_F11 && !ev.key.repeat) {
+                    ToggleFullscreen();
+                    continue;
+                }
+                break;
+            default:
+                break;
+        }
+        pending_.clear();
+        translator_.Translate(ev, pending_);
+        for (const InputEvent& e : pending_) {
+            Input::QueueEvent(e);
+        }
+    }
+}
+
+void Window::Swap() {
+    if (window_) {
+        SDL_GL_SwapWindow(window_);
+    }
+}
+
+void Window::SetFullscreen(bool fullscreen) {
+    if (!window_ || offscreen_ || fullscreen == fullscreen_) {
+        return;
+    }
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+        fullscreen_ = fullscreen;
+        UpdateSize();
+    } else {
+        Log::Warning(std::string("Fullscreen cannot be changed: ") + SDL_GetError());
+    }
+}
+
+bool Window::SetVSync(int count) {
+    if (!window_) {
+        return false;
+    }
+    return SDL_GL_SetSwapInterval(std::clamp(count, 0, 4)) == 0;
+}
+
+}  // namespace engine

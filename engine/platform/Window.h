@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/input/InputEvent.h"
+#include "engine/platform/SdlEventTranslator.h"
+#include "engine/platform/WindowOptions.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+// The game's window and its GL ES 3 context (made current on open). It keeps Screen's
+// size current, turns SDL's events into input for Input, passes focus and pause changes
+// to the world, and toggles fullscreen on F11. One window is open at a time.
+class Window {
+public:
+    Window();
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // False with the reason (no display, no GL ES 3) in `error`.
+    bool Open(const WindowOptions& options, std::string& error);
+    void Close();
+    bool IsOpen() const { return window_ != nullptr; }
+    static Window* Current();
+
+    // Handles every pending event. Window events are taken here; input goes to Input's
+    // queue for the next frame.
+    void PollEvents();
+    void Swap();
+
+    bool QuitRequested() const { return quit_; }
+    void RequestQuit() { quit_ = true; }
+
+    void SetFullscreen(bool fullscreen);
+    bool IsFullscreen() const { return fullscreen_; }
+    void ToggleFullscreen() { SetFullscreen(!fullscreen_); }
+    // 0 off, 1 every refresh, 2 every second; false when the driver refuses.
+    bool SetVSync(int count);
+    bool Offscreen() const { return offscreen_; }
+
+    int PixelWidth() const { return pixelWidth_; }
+    int PixelHeight() const { return pixelHeight_; }
+    // Drawable pixels per window point (2 on a typical high-DPI screen).
+    float PixelScale() const { return pixelScale_; }
+
+private:
+    void UpdateSize();
+    void SetIcon();
+    void HandleWindowEvent(const void* sdlEvent);
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool offscreen_ = false;
+    bool fullscreen_ = false;
+    bool quit_ = false;
+    bool ownsVideo_ = false;
+    bool ownsControllers_ = false;
+    int pixelWidth_ = 0, pixelHeight_ = 0;
+    float pixelScale_ = 1;
+    SdlEventTranslator translator_;
+    std::vector<InputEvent> pending_;
+    std::vector<void*> controllers_;
+};
+
+}  // namespace engine

@@ -1,0 +1,192 @@
+#include "engine/render/BakedFont.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/io/ContentPaths.h"
+#include "engine/scene/Resources.h"
+
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wconversion"
+#pragma GCC diagnostic ignored "-Wsign-conversion"
+#pragma GCC diagnostic ignored "-Wshadow"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+// Static: the UI may carry its own copy of stb_truetype.
+#define STBTT_STATIC
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb_truetype.h>
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+namespace engine {
+namespace {
+
+constexpr char32_t kFirst = 32;
+constexpr char32_t kLast = 383;  // Latin-1 and Latin Extended-A
+constexpr int kAtlasSize = 1024;
+
+std::shared_ptr<void> LoadFont(const std::string& name, ContentError& error) {
+    std::filesystem::path file = ContentPaths::Root() / "fonts" / (name + ".ttf");
+    if (name.empty() || name.find("..") != std::string::npos || name.front() == '/') {
+        error = {file.string(), "", "\"" + name + "\" is not a font name"};
+        return nullptr;
+    }
+    std::string bytes, why;
+    if (!ContentPaths::ReadFile(file, bytes, why)) {
+        error = {file.string(), "", "no font \"" + name + "\" (" + why + ")"};
+        return nullptr;
+    }
+    auto font = BakedFont::FromTtf(name, std::move(bytes), why);
+    if (!font) {
+        error = {file.string(), "", why};
+    }
+    return font;
+}
+
+[[maybe_unused]] const bool kLoader =
+    (Resources::RegisterLoader(BakedFont::StaticType(), &LoadFont), true);
+
+// Decodes one code point; malformed bytes read as U+FFFD and advance by one.
+char32_t NextCodePoint(std::string_view s, std::size_t& i) {
+    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    unsigned char c = byte(i);
+    int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+    if (extra < 0 || i + static_cast<std::size_t>(extra) >= s.size()) {
+        ++i;
+        return 0xfffd;
+    }
+    if (extra == 0) {
+        ++i;
+        return c;
+    }
+    char32_t cp = c & (0x3f >> extra);
+    for (int k = 1; k <= extra; ++k) {
+        unsigned char cc = byte(i + static_cast<std::size_t>(k));
+        if ((cc & 0xc0) != 0x80) {
+            ++i;
+            return 0xfffd;
+        }
+        cp = (cp << 6) | (cc & 0x3f);
+    }
+    i += static_cast<std::size_t>(extra) + 1;
+    return cp;
+}
+
+}  // namespace
+
+CROPLINE_REGISTER_ASSET(BakedFont)
+
+std::shared_ptr<BakedFont> BakedFont::FromTtf(std::string name, std::string bytes,
+                                              std::string& error) {
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    stbtt_fontinfo info;
+    if (bytes.size() < 12 || stbtt_GetFontOffsetForIndex(data, 0) < 0 ||
+        !stbtt_InitFont(&info, data, stbtt_GetFontOffsetForIndex(data, 0))) {
+        error = "not a TrueType font";
+        return nullptr;
+    }
+    auto font = std::make_shared<BakedFont>();
+    font->name_ = std::move(name);
+    font->ttf_ = std::move(bytes);
+    data = reinterpret_cast<const unsigned char*>(font->ttf_.data());
+
+    std::vector<unsigned char> coverage(static_cast<std::size_t>(kAtlasSize) * kAtlasSize);
+    std::vector<stbtt_packedchar> packed(kLast - kFirst + 1);
+    stbtt_pack_context pack;
+    if (!stbtt_PackBegin(&pack, coverage.data(), kAtlasSize, kAtlasSize, 0, 2, nullptr)) {
+        error = "cannot make the glyph atlas";
+        return nullptr;
+    }
+    stbtt_PackSetOversampling(&pack, 1, 1);
+    stbtt_PackFontRange(&pack, data, 0, kBakedPixelHeight, static_cast<int>(kFirst),
+                        static_cast<int>(packed.size()), packed.data());
+    stbtt_PackEnd(&pack);
+
+    float scale = stbtt_ScaleForPixelHeight(&info, kBakedPixelHeight);
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
+    font->ascent_ = static_cast<float>(ascent) * scale;
+    font->lineHeight_ = static_cast<float>(ascent - descent + gap) * scale;
+
+    const float inv = 1.0f / static_cast<float>(kAtlasSize);
+    for (const stbtt_packedchar& p : packed) {
+        font->glyphs_.push_back({p.xoff, p.yoff, p.xoff2, p.yoff2, p.x0 * inv, p.y0 * inv,
+                                 p.x1 * inv, p.y1 * inv, p.xadvance});
+    }
+    ImageData atlas;
+    atlas.width = atlas.height = kAtlasSize;
+    atlas.pixels.resize(coverage.size() * 4);
+    for (std::size_t i = 0; i < coverage.size(); ++i) {
+        atlas.pixels[i * 4 + 0] = 255;
+        atlas.pixels[i * 4 + 1] = 255;
+        atlas.pixels[i * 4 + 2] = 255;
+        atlas.pixels[i * 4 + 3] = coverage[i];
+    }
+    font->atlas_ = Texture::FromImage(font->name_ + " atlas", std::move(atlas));
+    font->atlas_->repeat = false;
+    return font;
+}
+
+std::shared_ptr<const BakedFont> BakedFont::Default() {
+    return Resources::Load<BakedFont>(kDefaultName);
+}
+
+const BakedFont::Glyph* BakedFont::Find(char32_t c) const {
+    if (c < kFirst || c > kLast) {
+        c = '?';
+    }
+    return &glyphs_[c - kFirst];
+}
+
+Vector2 BakedFont::Layout(std::string_view text, TextAlignment alignment,
+                          std::vector<GlyphQuad>& out) const {
+    out.clear();
+    struct Line {
+        std::size_t firstQuad;
+        float width;
+    };
+    std::vector<Line> lines{{0, 0}};
+    float penX = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t c = NextCodePoint(text, i);
+        if (c == '\n') {
+            lines.back().width = penX;
+            lines.push_back({out.size(), 0});
+            penX = 0;
+            continue;
+        }
+        if (c == '\r') {
+            continue;
+        }
+        const Glyph* g = Find(c);
+        float baseline = ascent_ + static_cast<float>(lines.size() - 1) * lineHeight_;
+        if (g->x1 > g->x0) {
+            out.push_back({penX + g->x0, baseline + g->y0, penX + g->x1, baseline + g->y1, g->u0,
+                           g->v0, g->u1, g->v1});
+        }
+        penX += g->advance;
+    }
+    lines.back().width = penX;
+    float maxWidth = 0;
+    for (const Line& l : lines) {
+        maxWidth = std::max(maxWidth, l.width);
+    }
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        float shift = alignment == TextAlignment::Left     ? 0.0f
+                      : alignment == TextAlignment::Center ? (maxWidth - lines[l].width) * 0.5f
+                                                           : maxWidth - lines[l].width;
+        std::size_t end = l + 1 < lines.size() ? lines[l + 1].firstQuad : out.size();
+        for (std::size_t q = lines[l].firstQuad; q < end; ++q) {
+            out[q].x0 += shift;
+            out[q].x1 += shift;
+        }
+    }
+    return {maxWidth, static_cast<float>(lines.size()) * lineHeight_};
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshShape.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+// Draws a mesh: a generated shape described by its fields (see MeshShape), or one set in
+// code. Static renderers (props that rarely move: crop plants, fences, buildings) are
+// merged with their neighbours of the same material into a few large draws; they may
+// still move, hide or change, which re-merges only their neighbourhood.
+class MeshRenderer : public Renderer {
+    CROPLINE_COMPONENT(MeshRenderer, Renderer)
+public:
+    MeshShape shape = MeshShape::Box;
+    Vector3 size{1, 1, 1};
+    int segments = 24;
+    Vector2 uvScale{1, 1};
+    int seed = 0;
+    bool isStatic = false;
+
+    static void Bind(TypeBuilder<MeshRenderer>& t);
+
+    Kind GetKind() const override { return Kind::Mesh; }
+    // The mesh drawn: the one set in code, else the shape's (shared between renderers).
+    std::shared_ptr<const Mesh> GetMesh() const;
+    // Replaces the shape with a mesh made in code; null returns to the shape.
+    void SetMesh(std::shared_ptr<const Mesh> mesh) { custom_ = std::move(mesh); }
+    Bounds WorldBounds() const override;
+
+private:
+    std::shared_ptr<const Mesh> custom_;
+    mutable std::shared_ptr<const Mesh> cached_;
+    mutable MeshShapeDesc cachedDesc_{MeshShape::None};
+};
+
+}  // namespace engine

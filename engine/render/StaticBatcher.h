@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Bounds.h"
+#include "engine/render/GLES.h"
+#include "engine/render/Matrix4.h"
+
+namespace engine {
+
+class Material;
+class Texture;
+class MeshRenderer;
+
+// Merges static mesh renderers into world-space batches, one per material, layer and
+// shadow setting within each cell of the ground grid. Every frame it compares each static
+// renderer with what it merged (pose, mesh, material, colour) and re-merges only the cells
+// where something changed, appeared or went away.
+class StaticBatcher {
+public:
+    static constexpr float kCellSize = 24.0f;
+
+    struct Batch {
+        Material* material = nullptr;
+        const Texture* texture = nullptr;  // drawn instead of the material's
+        int layer = 0;
+        bool castShadows = true;
+        bool receiveShadows = true;
+        Bounds bounds;
+        std::vector<const MeshRenderer*> members;
+        GLuint vao = 0, vbo = 0, ibo = 0;
+        GLsizei indexCount = 0;
+        bool dirty = true;
+    };
+
+    // True when the renderer is taken into a batch this frame (then it is not drawn alone).
+    bool Visit(const MeshRenderer& renderer, std::uint64_t frame);
+    // After every Visit of the frame: drops renderers not seen and rebuilds changed cells
+    // (GL calls: the context must be current when `upload` is true).
+    void Finish(std::uint64_t frame, bool upload);
+    void Release(bool contextAlive);
+
+    const std::vector<Batch*>& Batches() const { return live_; }
+    int RebuildsLastFrame() const { return rebuilds_; }
+    std::size_t RendererCount() const { return entries_.size(); }
+
+private:
+    using Key = std::tuple<const Material*, const Texture*, int, bool, bool, int, int>;
+    struct Entry {
+        Key key;
+        Matrix4 world;
+        std::uint64_t meshId = 0;
+        std::uint32_t color = 0;
+        std::uint64_t frame = 0;
+    };
+    Batch& BatchFor(const Key& key);
+    void Rebuild(Batch& b, bool upload);
+
+    std::unordered_map<const MeshRenderer*, Entry> entries_;
+    std::map<Key, std::unique_ptr<Batch>> batches_;
+    std::vector<Batch*> live_;
+    int rebuilds_ = 0;
+};
+
+}  // namespace engine

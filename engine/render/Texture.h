@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/DataAsset.h"
+#include "engine/render/ImageData.h"
+
+namespace engine {
+
+// A picture the renderer samples: loaded by resource name from content/textures (see
+// ImageData::Load) or made from pixels in code. The GPU copy is made on first use and
+// follows Version(). Texture coordinates have their origin at the picture's lower left
+// (v = 1 is its top row).
+class Texture {
+    CROPLINE_ASSET(Texture)
+public:
+    Texture();
+    static std::shared_ptr<Texture> FromImage(std::string name, ImageData image);
+    // A texture by resource name through the resource cache; a missing one is logged
+    // once and reads as null on every later call.
+    static std::shared_ptr<const Texture> Find(const std::string& name);
+
+    const std::string& Name() const { return name_; }
+    int Width() const { return image_.width; }
+    int Height() const { return image_.height; }
+    const ImageData& Image() const { return image_; }
+    void SetImage(ImageData image);
+
+    std::uint64_t Id() const { return id_; }
+    std::uint64_t Version() const { return version_; }
+
+    // Sampling: repeat (tiling ground) or clamp (sprites, text); smooth with mipmaps or
+    // nearest (pixel art, test patterns).
+    bool repeat = true;
+    bool smooth = true;
+
+private:
+    std::string name_;
+    ImageData image_;
+    std::uint64_t id_;
+    std::uint64_t version_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "engine/render/BakedFont.h"
+
+#include <gtest/gtest.h>
+
+using engine::BakedFont;
+using engine::GlyphQuad;
+using engine::TextAlignment;
+
+namespace {
+
+TEST(BakedFontTest, LaysOutLinesThatGrowWithTheirText) {
+    auto font = BakedFont::Default();
+    ASSERT_TRUE(font);
+    std::vector<GlyphQuad> q;
+    engine::Vector2 one = font->Layout("Farm", TextAlignment::Left, q);
+    EXPECT_EQ(q.size(), 4u);
+    engine::Vector2 longer = font->Layout("Farmer", TextAlignment::Left, q);
+    EXPECT_GT(longer.x, one.x);
+    EXPECT_FLOAT_EQ(longer.y, font->LineHeight());
+    engine::Vector2 two = font->Layout("Farm\nyard", TextAlignment::Left, q);
+    EXPECT_FLOAT_EQ(two.y, 2 * font->LineHeight());
+    EXPECT_EQ(q.size(), 8u);
+    EXPECT_GT(q[4].y0, q[0].y0);  // the second line is lower
+    // Spaces take room but draw nothing; unknown characters show as '?'.
+    font->Layout("a b", TextAlignment::Left, q);
+    EXPECT_EQ(q.size(), 2u);
+    font->Layout("\xe2\x98\x83", TextAlignment::Left, q);  // U+2603, not in the atlas
+    EXPECT_EQ(q.size(), 1u);
+    font->Layout("caf\xc3\xa9", TextAlignment::Left, q);  // é is
+    EXPECT_EQ(q.size(), 4u);
+}
+
+TEST(BakedFontTest, AlignmentShiftsShorterLines) {
+    auto font = BakedFont::Default();
+    std::vector<GlyphQuad> left, centre, right;
+    font->Layout("Wheat\nrice", TextAlignment::Left, left);
+    font->Layout("Wheat\nrice", TextAlignment::Center, centre);
+    font->Layout("Wheat\nrice", TextAlignment::Right, right);
+    EXPECT_FLOAT_EQ(centre[0].x0, left[0].x0);  // the widest line does not move
+    EXPECT_GT(centre[5].x0, left[5].x0);
+    EXPECT_GT(right[5].x0, centre[5].x0);
+}
+
+TEST(BakedFontTest, BytesThatAreNotAFontAreRefused) {
+    std::string error;
+    EXPECT_FALSE(BakedFont::FromTtf("junk", "this is not a font file", error));
+    EXPECT_EQ(error, "not a TrueType font");
+}
+
+}  // namespace

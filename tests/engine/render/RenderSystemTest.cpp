@@ -1,0 +1,375 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/scene/SceneManager.h"
+#include "tests/engine/render/RenderTestSupport.h"
+
+using engine::Color;
+using engine::Vector3;
+using rendertest::RenderFixture;
+
+namespace {
+
+class RenderSystemTest : public RenderFixture {};
+
+TEST_F(RenderSystemTest, DrawsABoxWhereTheCameraProjectsIt) {
+    engine::Camera* cam = AddCamera({0, 0, -5}, {0, 0, 0}, {0.1f, 0.2f, 0.3f, 1});
+    AddBox("Red", {0, 0, 0}, {1, 0, 0, 1});
+    AddBox("Green", {1.5f, 0.8f, 0}, {0, 1, 0, 1}, {0.5f, 0.5f, 0.5f});
+    engine::ImageData img = Draw();
+    ASSERT_EQ(img.width, kWidth);
+    ASSERT_EQ(img.height, kHeight);
+    EXPECT_PIXEL(img, kWidth / 2, kHeight / 2, Color(1, 0, 0));
+    EXPECT_PIXEL(img, 2, 2, Color(0.1f, 0.2f, 0.3f));
+    // The camera's own projection says where the green box lands: up and to the right.
+    Vector3 p = cam->WorldToScreenPoint({1.5f, 0.8f, 0});
+    EXPECT_GT(p.x, kWidth / 2.0f);
+    EXPECT_LT(p.y, kHeight / 2.0f);
+    EXPECT_NEAR(p.z, 5.0f, 1e-3f);
+    EXPECT_PIXEL(img, static_cast<int>(p.x), static_cast<int>(p.y), Color(0, 1, 0));
+    EXPECT_GT(renderer.LastFrameStats().drawCalls, 0);
+}
+
+TEST_F(RenderSystemTest, SunLightsTheGroundAndTheBoxThrowsAShadow) {
+    AddCamera({0, 6, -8}, {0, 0, 0});
+    engine::Camera::Main()->clearFlags = engine::CameraClearFlags::Skybox;
+    engine::SceneObject* sun = Object("Sun");
+    sun->GetTransform().SetEulerAngles({50, 90, 0});  // light falls towards +X and down
+    sun->AddComponent<engine::Light>()->shadowStrength = 1.0f;
+    engine::SceneObject* ground = Object("Ground");
+    auto* g = ground->AddComponent<engine::MeshRenderer>();
+    g->shape = engine::MeshShape::Plane;
+    g->size = {40, 0, 40};
+    g->segments = 4;
+    auto grey = std::make_shared<engine::Material>();
+    grey->color = {0.5f, 0.5f, 0.5f, 1};
+    g->SetSharedMaterial(grey);
+    engine::MeshRenderer* box = AddBox("Box", {0, 1, 0}, {1, 1, 1, 1}, {2, 2, 2});
+    box->SharedMaterial()->unlit = false;
+
+    engine::ImageData img = Draw();
+    EXPECT_TRUE(renderer.LastFrameStats().shadows);
+    // Sky at the top: bluer than it is red.
+    Color sky = img.Pixel(kWidth / 2, 2);
+    EXPECT_GT(sky.b, sky.r) << rendertest::Describe(sky);
+    // Ground on the box's far side from the sun (in its shadow) is darker than ground on
+    // its near side.
+    engine::Camera* cam = engine::Camera::Main();
+    Vector3 shade = cam->WorldToScreenPoint({1.8f, 0, 0});
+    Vector3 lit = cam->WorldToScreenPoint({-3, 0, 0});
+    Color inShadow = img.Pixel(static_cast<int>(shade.x), static_cast<int>(shade.y));
+    Color inSun = img.Pixel(static_cast<int>(lit.x), static_cast<int>(lit.y));
+    EXPECT_LT(inShadow.g + 0.15f, inSun.g)
+        << rendertest::Describe(inShadow) << " vs " << rendertest::Describe(inSun);
+
+    // Without shadows (the Low level) the same spot is lit.
+    engine::QualitySettings::SetQualityLevel(0);
+    img = Draw();
+    EXPECT_FALSE(renderer.LastFrameStats().shadows);
+    Color unshaded = img.Pixel(static_cast<int>(shade.x), static_cast<int>(shade.y));
+    EXPECT_GT(unshaded.g, inShadow.g + 0.15f) << rendertest::Describe(unshaded);
+}
+
+TEST_F(RenderSystemTest, ChangingASharedMaterialRepaintsEveryUser) {
+    AddCamera({0, 0, -6}, {0, 0, 0});
+    engine::MeshRenderer* left = AddBox("Left", {-1.5f, 0, 0}, {1, 1, 1, 1});
+    engine::MeshRenderer* right = AddBox("Right", {1.5f, 0, 0}, {1, 1, 1, 1});
+    auto shared = std::make_shared<engine::Material>();
+    shared->unlit = true;
+    shared->color = {0, 0, 1, 1};
+    left->SetSharedMaterial(shared);
+    right->SetSharedMaterial(shared);
+    engine::Camera* cam = engine::Camera::Main();
+    Vector3 l = cam->WorldToScreenPoint({-1.5f, 0, 0}), r = cam->WorldToScreenPoint({1.5f, 0, 0});
+    engine::ImageData img = Draw();
+    EXPECT_PIXEL(img, static_cast<int>(l.x), static_cast<int>(l.y), Color(0, 0, 1));
+
+    // Orange through the named tint: both boxes change in the next frame.
+    shared->color = Color::White();
+    shared->SetColor("_TintColor", {1, 0.4392157f, 0, 1});
+    img = Draw();
+    EXPECT_PIXEL(img, static_cast<int>(l.x), static_cast<int>(l.y), Color(1, 0.44f, 0));
+    EXPECT_PIXEL(img, static_cast<int>(r.x), static_cast<int>(r.y), Color(1, 0.44f, 0));
+
+    // A renderer's own copy changes it alone.
+    right->MaterialInstance()->SetColor("_TintColor", {0, 1, 0, 1});
+    img = Draw();
+    EXPECT_PIXEL(img, static_cast<int>(l.x), static_cast<int>(l.y), Color(1, 0.44f, 0));
+    EXPECT_PIXEL(img, static_cast<int>(r.x), static_cast<int>(r.y), Color(0, 1, 0));
+
+    // A new main texture reaches the shared users too.
+    engine::ImageData checker;
+    checker.width = checker.height = 2;
+    checker.pixels.assign(16, 255);
+    for (int i = 0; i < 4; ++i) {
+        checker.SetPixel(i % 2, i / 2, {0.5f, 0, 0.5f, 1});
+    }
+    auto texture = engine::Texture::FromImage("Purple", checker);
+    shared->SetTexture("_MainTex", std::shared_ptr<const engine::Texture>(texture));
+    shared->colors.clear();
+    img = Draw();
+    EXPECT_PIXEL(img, static_cast<int>(l.x), static_cast<int>(l.y), Color(0.5f, 0, 0.5f));
+}
+
+TEST_F(RenderSystemTest, WorldTextAppearsAndFollowsItsString) {
+    AddCamera({0, 0, -4}, {0, 0, 0});
+    engine::SceneObject* o = Object("Name");
+    auto* text = o->AddComponent<engine::TextMesh>();
+    text->text = "Farmer";
+    text->lineHeight = 0.8f;
+    text->color = {1, 1, 0, 1};
+    auto count = [&](const engine::ImageData& img, int& minX, int& maxX) {
+        int n = 0;
+        minX = kWidth;
+        maxX = -1;
+        for (int y = 0; y < img.height; ++y) {
+            for (int x = 0; x < img.width; ++x) {
+                Color c = img.Pixel(x, y);
+                if (c.r > 0.5f && c.g > 0.5f && c.b < 0.3f) {
+                    ++n;
+                    minX = std::min(minX, x);
+                    maxX = std::max(maxX, x);
+                }
+            }
+        }
+        return n;
+    };
+    int minX, maxX;
+    int lit = count(Draw(), minX, maxX);
+    EXPECT_GT(lit, 80);
+    // Centred on the object: about as far left of the middle as right of it.
+    EXPECT_NEAR(static_cast<float>(minX + maxX) / 2.0f, kWidth / 2.0f, 6.0f);
+    int narrow = maxX - minX;
+
+    text->text = "Farmer Joe";
+    int litLonger = count(Draw(), minX, maxX);
+    EXPECT_GT(litLonger, lit);
+    EXPECT_GT(maxX - minX, narrow + 10);
+
+    text->text.clear();
+    EXPECT_EQ(count(Draw(), minX, maxX), 0);
+}
+
+TEST_F(RenderSystemTest, MapCameraDrawsIntoItsNamedPicture) {
+    // The screen camera sees a blue wall; the map camera looks straight down on a
+    // green field with a red marker in its middle.
+    AddCamera({0, 0, -60}, {0, 0, -100}, {0, 0, 1, 1});
+    engine::SceneObject* mapObject = Object("MapCamera", {0, 30, 0});
+    mapObject->GetTransform().SetEulerAngles({90, 0, 0});
+    auto* map = mapObject->AddComponent<engine::Camera>();
+    map->orthographic = true;
+    map->orthographicSize = 10;
+    map->targetTexture = "Minimap";
+    map->targetWidth = 64;
+    map->targetHeight = 64;
+    map->clearFlags = engine::CameraClearFlags::SolidColor;
+    map->backgroundColor = {0, 0, 0, 1};
+    AddBox("Field", {0, -0.5f, 0}, {0, 0.6f, 0, 1}, {40, 1, 40});
+    AddBox("Marker", {0, 0.5f, 0}, {1, 0, 0, 1}, {4, 1, 4});
+
+    engine::ImageData screen = Draw();
+    EXPECT_PIXEL(screen, kWidth / 2, kHeight / 2, Color(0, 0, 1));
+    engine::ImageData minimap;
+    ASSERT_TRUE(renderer.ReadRenderTarget("Minimap", minimap));
+    ASSERT_EQ(minimap.width, 64);
+    EXPECT_PIXEL(minimap, 32, 32, Color(1, 0, 0));
+    EXPECT_PIXEL(minimap, 4, 4, Color(0, 0.6f, 0));
+    EXPECT_PIXEL(minimap, 60, 60, Color(0, 0.6f, 0));
+    EXPECT_FALSE(renderer.ReadRenderTarget("NoSuchPicture", minimap));
+
+    // The UI shows the picture by name: a quad over the screen's lower left quarter.
+    engine::UIDrawList& ui = engine::MutableUIDrawList();
+    ui.vertices = {{{0, 60}, {0, 0}, Color::White()},
+                   {{80, 60}, {1, 0}, Color::White()},
+                   {{80, 120}, {1, 1}, Color::White()},
+                   {{0, 120}, {0, 1}, Color::White()}};
+    ui.indices = {0, 1, 2, 0, 2, 3};
+    engine::UIDrawBatch batch;
+    batch.texture.kind = engine::UITexture::Kind::RenderTarget;
+    batch.texture.name = "Minimap";
+    batch.indexCount = 6;
+    ui.batches = {batch};
+    screen = Draw();
+    EXPECT_PIXEL(screen, 40, 90, Color(1, 0, 0));
+    EXPECT_PIXEL(screen, 6, 66, Color(0, 0.6f, 0));
+    EXPECT_PIXEL(screen, 120, 30, Color(0, 0, 1));
+}
+
+TEST_F(RenderSystemTest, UiDrawsOnTopWithTexturesAndClipping) {
+    AddCamera({0, 0, -5}, {0, 0, 0}, {0, 0, 0, 1});
+    AddBox("Red", {0, 0, 0}, {1, 0, 0, 1}, {10, 10, 1});
+    engine::UIDrawList& ui = engine::MutableUIDrawList();
+    auto quad = [&](float x0, float y0, float x1, float y1, Color c) {
+        auto base = static_cast<std::uint32_t>(ui.vertices.size());
+        ui.vertices.push_back({{x0, y0}, {0, 1}, c});
+        ui.vertices.push_back({{x1, y0}, {1, 1}, c});
+        ui.vertices.push_back({{x1, y1}, {1, 0}, c});
+        ui.vertices.push_back({{x0, y1}, {0, 0}, c});
+        ui.indices.insert(ui.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    };
+    // A white panel at half alpha, clipped to its left half.
+    quad(10, 10, 70, 50, {1, 1, 1, 0.5f});
+    engine::UIDrawBatch panel;
+    panel.indexCount = 6;
+    panel.clip = {10, 10, 30, 40};
+    // A coverage-atlas quad: the atlas's one texel is fully covered, so it draws its colour.
+    quad(100, 70, 140, 110, {0, 0, 1, 1});
+    engine::UIDrawBatch glyph;
+    glyph.texture.kind = engine::UITexture::Kind::FontAtlas;
+    glyph.texture.id = 77;
+    glyph.texture.version = 1;
+    glyph.firstIndex = 6;
+    glyph.indexCount = 6;
+    static const std::uint8_t full = 255;
+    ui.atlases = {{77, 1, 1, 1, &full}};
+    ui.batches = {panel, glyph};
+
+    engine::ImageData img = Draw();
+    EXPECT_PIXEL(img, 20, 30, Color(1, 0.5f, 0.5f));  // white over red at half alpha
+    EXPECT_PIXEL(img, 60, 30, Color(1, 0, 0));        // clipped away
+    EXPECT_PIXEL(img, 120, 90, Color(0, 0, 1));
+}
+
+TEST_F(RenderSystemTest, CamerasDrawInDepthOrderAndOnlyWhileEnabled) {
+    engine::Camera* back = AddCamera({0, 0, -5}, {0, 0, 0}, {0, 1, 0, 1});
+    engine::SceneObject* frontObject = Object("Front", {0, 0, -5});
+    auto* front = frontObject->AddComponent<engine::Camera>();
+    front->clearFlags = engine::CameraClearFlags::SolidColor;
+    front->backgroundColor = {1, 0, 1, 1};
+    front->depth = 5;
+    front->viewportPosition = {0.5f, 0};
+    front->viewportSize = {0.5f, 1};
+    back->depth = 1;
+    engine::ImageData img = Draw();
+    EXPECT_PIXEL(img, 20, 60, Color(0, 1, 0));
+    EXPECT_PIXEL(img, 140, 60, Color(1, 0, 1));
+    front->SetEnabled(false);
+    img = Draw();
+    EXPECT_PIXEL(img, 140, 60, Color(0, 1, 0));
+    back->SetEnabled(false);
+    img = Draw();
+    EXPECT_PIXEL(img, 140, 60, Color(0, 0, 0));  // no camera: black
+}
+
+TEST_F(RenderSystemTest, StaticPropsMergeAndStillMoveAndHide) {
+    // Every prop in one cell of the batching grid.
+    engine::Camera* cam = AddCamera({5, 20, 4.99f}, {5, 0, 5});
+    auto shared = std::make_shared<engine::Material>();
+    shared->unlit = true;
+    shared->color = {1, 1, 1, 1};
+    std::vector<engine::MeshRenderer*> props;
+    for (int i = 0; i < 100; ++i) {
+        engine::MeshRenderer* r = AddBox(
+            "Prop", {static_cast<float>(i % 10) + 0.5f, 0, static_cast<float>(i / 10) + 0.5f},
+            Color::White(), {0.5f, 0.5f, 0.5f});
+        r->SetSharedMaterial(shared);
+        r->isStatic = true;
+        props.push_back(r);
+    }
+    engine::ImageData img = Draw();
+    const auto& stats = renderer.LastFrameStats();
+    EXPECT_EQ(stats.staticBatches, 1);
+    EXPECT_LE(stats.drawCalls, 3);
+    Vector3 first = cam->WorldToScreenPoint({0.5f, 0.25f, 0.5f});
+    EXPECT_PIXEL(img, static_cast<int>(first.x), static_cast<int>(first.y), Color(1, 1, 1));
+
+    // Moving, hiding and tinting props re-merges them.
+    props[0]->GetTransform().SetPosition({0.5f, -50, 0.5f});
+    props[1]->Owner().SetActive(false);
+    props[2]->color = {1, 0, 0, 1};
+    img = Draw();
+    EXPECT_EQ(renderer.LastFrameStats().batchRebuilds, 1);
+    EXPECT_PIXEL(img, static_cast<int>(first.x), static_cast<int>(first.y), Color(0, 0, 0));
+    Vector3 second = cam->WorldToScreenPoint({1.5f, 0.25f, 0.5f});
+    EXPECT_PIXEL(img, static_cast<int>(second.x), static_cast<int>(second.y), Color(0, 0, 0));
+    Vector3 third = cam->WorldToScreenPoint({2.5f, 0.25f, 0.5f});
+    EXPECT_PIXEL(img, static_cast<int>(third.x), static_cast<int>(third.y), Color(1, 0, 0));
+
+    // Nothing changed: nothing is re-merged.
+    Draw();
+    EXPECT_EQ(renderer.LastFrameStats().batchRebuilds, 0);
+}
+
+TEST_F(RenderSystemTest, SpritesParticlesAndTrailsShow) {
+    engine::Camera* cam = AddCamera({0, 10, -10}, {0, 0, 0});
+    engine::SceneObject* marker = Object("Marker", {-3, 1, 0});
+    auto* sprite = marker->AddComponent<engine::SpriteRenderer>();
+    sprite->billboard = engine::BillboardMode::FaceCamera;
+    sprite->size = {2, 2};
+    sprite->color = {1, 0, 1, 1};
+
+    engine::SceneObject* burst = Object("Burst", {3, 1, 0});
+    auto* ps = burst->AddComponent<engine::ParticleSystem>();
+    ps->emissionRate = 0;
+    ps->bursts = {{0, 40}};
+    ps->startSpeed = 0;
+    ps->startSize = 1.5f;
+    ps->startLifetime = 5;
+    ps->startColor = ps->endColor = {0, 1, 1, 1};
+    ps->seed = 7;
+
+    engine::SceneObject* plough = Object("Jaw", {-2, 0.01f, -3});
+    auto* trail = plough->AddComponent<engine::TrailRenderer>();
+    trail->startWidth = trail->endWidth = 1;
+    trail->startColor = trail->endColor = {1, 1, 0, 1};
+    trail->minVertexDistance = 0.1f;
+    trail->MaterialInstance()->unlit = true;
+
+    Draw();
+    for (int i = 1; i <= 20; ++i) {
+        plough->GetTransform().SetPosition({-2.0f + 0.2f * static_cast<float>(i), 0.01f, -3});
+        world->Frame(1.0f / 60.0f);
+    }
+    engine::ImageData img = Draw();
+    Vector3 s = cam->WorldToScreenPoint({-3, 1, 0});
+    EXPECT_PIXEL(img, static_cast<int>(s.x), static_cast<int>(s.y), Color(1, 0, 1));
+    Vector3 p = cam->WorldToScreenPoint({3, 1, 0});
+    EXPECT_PIXEL(img, static_cast<int>(p.x), static_cast<int>(p.y), Color(0, 1, 1));
+    Vector3 t = cam->WorldToScreenPoint({0, 0, -3});
+    EXPECT_PIXEL(img, static_cast<int>(t.x), static_cast<int>(t.y), Color(1, 1, 0));
+    EXPECT_GT(trail->PointCount(), 5);
+}
+
+TEST_F(RenderSystemTest, LowerRenderScaleStillFillsTheScreen) {
+    AddCamera({0, 0, -5}, {0, 0, 0}, {0, 0, 1, 1});
+    AddBox("Red", {0, 0, 0}, {1, 0, 0, 1});
+    engine::QualitySettings::SetQualityLevel(0);  // Low: 0.75 of the pixels
+    ASSERT_LT(engine::QualitySettings::Current().renderScale, 1.0f);
+    engine::ImageData img = Draw();
+    ASSERT_EQ(img.width, kWidth);
+    EXPECT_PIXEL(img, kWidth / 2, kHeight / 2, Color(1, 0, 0));
+    EXPECT_PIXEL(img, 2, 2, Color(0, 0, 1));
+    EXPECT_PIXEL(img, kWidth - 3, kHeight - 3, Color(0, 0, 1));
+    engine::QualitySettings::SetQualityLevel(2);
+    img = Draw();
+    EXPECT_PIXEL(img, kWidth / 2, kHeight / 2, Color(1, 0, 0));
+}
+
+TEST_F(RenderSystemTest, DrawsTheFarmDemoScene) {
+    engine::ContentError error;
+    ASSERT_TRUE(engine::SceneManager::LoadNow("FarmDemo", &error)) << error.ToText();
+    const std::uint64_t before = engine::Log::LastSequence();
+    engine::ImageData img = Draw();
+    EXPECT_EQ(engine::Log::Find("", true, before), nullptr)
+        << engine::Log::Find("", true, before)->text;
+    const auto& stats = renderer.LastFrameStats();
+    EXPECT_TRUE(stats.shadows);
+    EXPECT_EQ(stats.cameras, 2);
+    EXPECT_GT(stats.staticBatches, 5);
+    // Sky above, grass and crops below.
+    Color sky = img.Pixel(kWidth / 2, 3);
+    EXPECT_GT(sky.b, sky.r) << rendertest::Describe(sky);
+    Color ground = img.Pixel(10, kHeight - 4);
+    EXPECT_GT(ground.g, ground.b) << rendertest::Describe(ground);
+    engine::ImageData minimap;
+    EXPECT_TRUE(renderer.ReadRenderTarget("Minimap", minimap));
+}
+
+}  // namespace
