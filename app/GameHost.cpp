@@ -10,7 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SystemRegistry.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/io/ContentPaths.h"
 #include "engine/io/DataFolders.h"
 #include "engine/io/PreferenceStore.h"
@@ -50,6 +50,9 @@ bool GameHost::Boot() {
     }
     engine::PreferenceStore::Open(engine::DataFolders::StoreFile());
 
+    // Headless runs never open the sound device: on machines without one, probing it
+    // costs a tenth of a second of start-up.
+    engine::AudioSystem::SetDeviceEnabled(!options_.headless);
     world_ = std::make_unique<engine::World>();
     for (const engine::SystemDesc& desc : engine::SystemRegistry::All()) {
         if (desc.needsWindow && options_.headless) {
@@ -72,10 +75,7 @@ bool GameHost::Boot() {
     return engine::SceneManager::LoadNow(first);
 }
 
-void GameHost::Frame(float realDelta) {
-    world_->Frame(realDelta);
-    engine::Input::EndFrame();
-}
+void GameHost::Frame(float realDelta) { world_->Frame(realDelta); }
 
 int GameHost::RunHeadless() {
     const float dt = FixedFrameTime();

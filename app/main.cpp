@@ -6,6 +6,10 @@
 #include "app/Options.h"
 #include "engine/core/Log.h"
 #include "engine/io/ContentPaths.h"
+#include "engine/platform/MainLoop.h"
+#include "engine/platform/WindowOptions.h"
+#include "engine/platform/ads/AdMediationSdk.h"
+#include "engine/platform/ads/AdOverlay.h"
 #include "engine/scene/ContentCheck.h"
 #include "game/ZEKTAds/ScheduleLint.h"
 
@@ -24,6 +28,25 @@ int CheckContent(const app::Options& options) {
     }
     std::printf("content ok: %zu files under %s\n", files, engine::ContentPaths::Root().c_str());
     return 0;
+}
+
+// The game in its window (or offscreen), with the ad overlay as the player's view of ads.
+int RunWindowed(const app::Options& options, app::GameHost& host) {
+    engine::WindowOptions window;
+    window.offscreen = options.offscreen;
+    window.frames = options.frames;
+    window.screenshot = options.screenshot;
+    if (options.offscreen || !options.screenshot.empty()) {
+        window.fixedFrameTime = host.FixedFrameTime();  // screenshots repeat exactly
+    }
+    engine::AdOverlay overlay;
+    engine::AdMediationSdk::Instance().SetPresenter(&overlay);
+    int result = engine::RunWindowed(window, [&](float realDelta) {
+        host.Frame(realDelta);
+        return true;
+    });
+    engine::AdMediationSdk::Instance().SetPresenter(nullptr);
+    return result;
 }
 
 }  // namespace
@@ -45,11 +68,6 @@ int main(int argc, char** argv) {
     if (options.checkContent) {
         return CheckContent(options);
     }
-    if (!options.headless) {
-        // The windowed build arrives with the renderer; until then a run is headless.
-        std::fprintf(stderr, "cropline: this build has no window yet; running headless\n");
-        options.headless = true;
-    }
     app::GameHost host(options);
     if (!host.Boot()) {
         return 1;
@@ -57,5 +75,8 @@ int main(int argc, char** argv) {
     if (!options.script.empty()) {
         return host.RunScript();
     }
-    return host.RunHeadless();
+    if (options.headless) {
+        return host.RunHeadless();
+    }
+    return RunWindowed(options, host);
 }
