@@ -24,6 +24,8 @@ const char* Usage() {
            "  --screenshot FILE       write a PNG of the last frame (with --frames)\n"
            "  --check-content         validate every scene, template and asset, then exit\n"
            "  --lint-schedule FILE    check an ad schedule file and list its problems\n"
+           "  --author-styles [NAME...]  apply the UI styles to scenes (or template:NAME) and\n"
+           "                          write them back; no names: every file with a style applier\n"
            "  --help                  this text\n";
 }
 
@@ -113,6 +115,11 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             if (!value(v))
                 return false;
             o.screenshot = v;
+        } else if (flag == "--author-styles") {
+            o.authorStyles = true;
+            while (i + 1 < argc && argv[i + 1][0] != '-') {
+                o.authorStylesScenes.emplace_back(argv[++i]);
+            }
         } else if (flag == "--lint-schedule") {
             if (!value(v))
                 return false;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -23,6 +24,8 @@ struct Options {
     std::string script;
     std::string screenshot;
     std::string lintSchedule;
+    bool authorStyles = false;
+    std::vector<std::string> authorStylesScenes;  // empty: every file that holds a style applier
 };
 
 // Parses argv; false (and `error`) on an unknown flag or a bad value.

@@ -12,6 +12,7 @@
 #include "engine/platform/ads/AdOverlay.h"
 #include "engine/scene/ContentCheck.h"
 #include "game/ZEKTAds/ScheduleLint.h"
+#include "game/ui/StyleAuthoring.h"
 
 namespace {
 
@@ -64,6 +65,12 @@ int main(int argc, char** argv) {
     }
     if (!options.lintSchedule.empty()) {
         return game::LintSchedule(options.lintSchedule, std::cout);
+    }
+    if (options.authorStyles) {
+        if (!options.contentDir.empty()) {
+            engine::ContentPaths::SetOverride(options.contentDir);
+        }
+        return game::RunStyleAuthoring(options.authorStylesScenes);
     }
     if (options.checkContent) {
         return CheckContent(options);

@@ -98,9 +98,15 @@ void SoftShadow::ModifyMesh(UIMesh& mesh, const RectF& rect, const Graphic& grap
         }
     }
     const int layers = static_cast<int>(offsets.size());
-    mesh_effects::PrependCopies(mesh, offsets, [&](const UIVertex& v, std::size_t) {
+    // Vertices mostly share one alpha: the layer share is worked out once per alpha.
+    float lastAlpha = -1.0f, lastShare = 0.0f;
+    mesh_effects::PrependCopiesWith(mesh, offsets, [&](const UIVertex& v, std::size_t) {
         Color c = ShadowColorOver(v.color);
-        c.a = LayerAlpha(c.a, layers);
+        if (c.a != lastAlpha) {
+            lastAlpha = c.a;
+            lastShare = LayerAlpha(c.a, layers);
+        }
+        c.a = lastShare;
         return c;
     });
 }

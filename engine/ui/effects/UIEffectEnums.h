@@ -11,7 +11,12 @@ namespace engine {
 
 // How a gradient runs across its area: left to right, top to bottom, along an angle, or
 // from four corners.
-enum class GradientDirection : std::int32_t { Horizontal = 0, Vertical = 1, Angle = 2, Diagonal = 3 };
+enum class GradientDirection : std::int32_t {
+    Horizontal = 0,
+    Vertical = 1,
+    Angle = 2,
+    Diagonal = 3
+};
 CROPLINE_ENUM(GradientDirection, "Horizontal", "Vertical", "Angle", "Diagonal")
 
 // The area a gradient spans: the layout rectangle, the bounds of the drawn geometry, or
@@ -38,7 +43,13 @@ CROPLINE_ENUM(SoftShadowBlendMode, "Normal", "Additive", "Multiply")
 
 // The colour a soft shadow starts from: the caster's colours, the shadow colour alone,
 // black or white (each with the shadow colour's alpha); Plugin behaves as ShadowColor.
-enum class ColorBleedMode : std::int32_t { ImageColor = 0, ShadowColor = 1, Black = 2, White = 3, Plugin = 4 };
+enum class ColorBleedMode : std::int32_t {
+    ImageColor = 0,
+    ShadowColor = 1,
+    Black = 2,
+    White = 3,
+    Plugin = 4
+};
 CROPLINE_ENUM(ColorBleedMode, "ImageColor", "ShadowColor", "Black", "White", "Plugin")
 
 }  // namespace engine

@@ -25,15 +25,21 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-float ToLinear(float c) { return std::pow(std::max(0.0f, c), 2.2f); }
-float ToGamma(float c) { return std::pow(std::max(0.0f, c), 1.0f / 2.2f); }
+float ToLinear(float c) {
+    return std::pow(std::max(0.0f, c), 2.2f);
+}
+float ToGamma(float c) {
+    return std::pow(std::max(0.0f, c), 1.0f / 2.2f);
+}
 
 Color Blend(Color a, Color b, float t, bool linear) {
     t = std::clamp(t, 0.0f, 1.0f);
     if (!linear) {
         return Color::Lerp(a, b, t);
     }
-    auto mix = [t](float x, float y) { return ToGamma(ToLinear(x) + (ToLinear(y) - ToLinear(x)) * t); };
+    auto mix = [t](float x, float y) {
+        return ToGamma(ToLinear(x) + (ToLinear(y) - ToLinear(x)) * t);
+    };
     return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), a.a + (b.a - a.a) * t};
 }
 

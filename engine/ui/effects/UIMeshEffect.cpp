@@ -21,50 +21,33 @@ void UIMeshEffect::ApplyAll(const Graphic& graphic, UIMesh& mesh, const RectF& r
 
 namespace mesh_effects {
 
-void PrependCopies(UIMesh& mesh, const std::vector<Vector2>& offsets, Color color,
-                   bool useVertexAlpha) {
-    PrependCopies(mesh, offsets, [&](const UIVertex& v, std::size_t) {
-        return Color{color.r, color.g, color.b, useVertexAlpha ? color.a * v.color.a : color.a};
-    });
+namespace detail {
+
+UIMesh& ScratchMesh() {
+    static UIMesh scratch;
+    return scratch;
 }
 
-void PrependCopies(UIMesh& mesh, const std::vector<Vector2>& offsets,
-                   const std::function<Color(const UIVertex&, std::size_t)>& colorOf) {
-    if (offsets.empty() || mesh.vertices.empty()) {
-        return;
-    }
-    const auto count = static_cast<std::uint32_t>(mesh.vertices.size());
-    UIMesh out;
-    out.vertices.reserve(mesh.vertices.size() * (offsets.size() + 1));
-    out.indices.reserve(mesh.indices.size() * (offsets.size() + 1));
-    auto copySections = [&](std::uint32_t base) {
-        for (const UIMesh::Section& s : mesh.sections) {
-            UIMesh::Section copy;
-            copy.texture = s.texture;
-            copy.firstIndex = static_cast<std::uint32_t>(out.indices.size());
-            copy.indexCount = s.indexCount;
-            for (std::uint32_t i = 0; i < s.indexCount; ++i) {
-                out.indices.push_back(base + mesh.indices[s.firstIndex + i]);
-            }
-            out.sections.push_back(copy);
+void CopySections(const UIMesh& from, std::uint32_t base, UIMesh& to) {
+    for (const UIMesh::Section& s : from.sections) {
+        UIMesh::Section copy;
+        copy.texture = s.texture;
+        copy.firstIndex = static_cast<std::uint32_t>(to.indices.size());
+        copy.indexCount = s.indexCount;
+        for (std::uint32_t i = 0; i < s.indexCount; ++i) {
+            to.indices.push_back(base + from.indices[s.firstIndex + i]);
         }
-    };
-    std::uint32_t base = 0;
-    for (std::size_t k = 0; k < offsets.size(); ++k) {
-        for (const UIVertex& v : mesh.vertices) {
-            UIVertex c = v;
-            c.position = v.position + offsets[k];
-            c.color = colorOf(v, k);
-            out.vertices.push_back(c);
-        }
-        copySections(base);
-        base += count;
+        to.sections.push_back(copy);
     }
-    out.vertices.insert(out.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
-    copySections(base);
-    mesh.vertices = std::move(out.vertices);
-    mesh.indices = std::move(out.indices);
-    mesh.sections = std::move(out.sections);
+}
+
+}  // namespace detail
+
+void PrependCopies(UIMesh& mesh, const std::vector<Vector2>& offsets, Color color,
+                   bool useVertexAlpha) {
+    PrependCopiesWith(mesh, offsets, [&](const UIVertex& v, std::size_t) {
+        return Color{color.r, color.g, color.b, useVertexAlpha ? color.a * v.color.a : color.a};
+    });
 }
 
 RectF Bounds(const UIMesh& mesh) {

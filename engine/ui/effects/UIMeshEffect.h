@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -40,11 +39,43 @@ namespace mesh_effects {
 void PrependCopies(UIMesh& mesh, const std::vector<Vector2>& offsets, Color color,
                    bool useVertexAlpha);
 // The same with each copied vertex coloured by `colorOf(source vertex, copy number)`.
-void PrependCopies(UIMesh& mesh, const std::vector<Vector2>& offsets,
-                   const std::function<Color(const UIVertex&, std::size_t)>& colorOf);
+template <typename ColorOf>
+void PrependCopiesWith(UIMesh& mesh, const std::vector<Vector2>& offsets, ColorOf&& colorOf);
 
 // The smallest rectangle that holds every vertex (an empty one at the origin for none).
 RectF Bounds(const UIMesh& mesh);
+
+namespace detail {
+// The mesh's copy before copies are added, kept between frames to spare allocations.
+UIMesh& ScratchMesh();
+void CopySections(const UIMesh& from, std::uint32_t base, UIMesh& to);
+}  // namespace detail
+
+template <typename ColorOf>
+void PrependCopiesWith(UIMesh& mesh, const std::vector<Vector2>& offsets, ColorOf&& colorOf) {
+    if (offsets.empty() || mesh.vertices.empty()) {
+        return;
+    }
+    UIMesh& original = detail::ScratchMesh();
+    original.vertices.swap(mesh.vertices);
+    original.indices.swap(mesh.indices);
+    original.sections.swap(mesh.sections);
+    mesh.Clear();
+    const auto count = static_cast<std::uint32_t>(original.vertices.size());
+    mesh.vertices.reserve(original.vertices.size() * (offsets.size() + 1));
+    mesh.indices.reserve(original.indices.size() * (offsets.size() + 1));
+    std::uint32_t base = 0;
+    for (std::size_t k = 0; k < offsets.size(); ++k) {
+        const Vector2 offset = offsets[k];
+        for (const UIVertex& v : original.vertices) {
+            mesh.vertices.push_back({v.position + offset, v.uv, colorOf(v, k)});
+        }
+        detail::CopySections(original, base, mesh);
+        base += count;
+    }
+    mesh.vertices.insert(mesh.vertices.end(), original.vertices.begin(), original.vertices.end());
+    detail::CopySections(original, base, mesh);
+}
 
 }  // namespace mesh_effects
 

@@ -70,7 +70,7 @@ void UIShiny::Update() {
         return;
     }
     Advance(updateMode == EffectUpdateMode::UnscaledTime ? Time::UnscaledDeltaTime()
-                                                          : Time::DeltaTime());
+                                                         : Time::DeltaTime());
 }
 
 void UIShiny::Advance(float seconds) {
@@ -190,10 +190,9 @@ void UIShiny::ModifyMesh(UIMesh& mesh, const RectF& rect, const Graphic&) {
                 continue;
             }
             // Cut the triangle at every edge of the band, then fan each piece.
-            std::vector<Polygon> pieces{
-                {{mesh.vertices[tri[0]], placeOf[tri[0]]},
-                 {mesh.vertices[tri[1]], placeOf[tri[1]]},
-                 {mesh.vertices[tri[2]], placeOf[tri[2]]}}};
+            std::vector<Polygon> pieces{{{mesh.vertices[tri[0]], placeOf[tri[0]]},
+                                         {mesh.vertices[tri[1]], placeOf[tri[1]]},
+                                         {mesh.vertices[tri[2]], placeOf[tri[2]]}}};
             for (float c : cuts) {
                 std::vector<Polygon> next;
                 for (const Polygon& p : pieces) {

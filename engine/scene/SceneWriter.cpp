@@ -1,0 +1,870 @@
+#include "engine/scene/SceneWriter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/io/ContentPaths.h"
+#include "engine/scene/SceneBuilder.h"
+#include "engine/scene/TemplateLibrary.h"
+
+namespace engine {
+namespace {
+
+// ---------------------------------------------------------------------------------------
+// A small JSON tree and its one fixed layout: two-space indents, members in the order
+// given, arrays of plain values on one line.
+
+struct Json {
+    enum class Kind { Null, Bool, Number, String, Array, Object };
+    Kind kind = Kind::Null;
+    bool boolean = false;
+    std::string text;  // Number: as written; String: the raw text
+    std::vector<Json> items;
+    std::vector<std::pair<std::string, Json>> members;
+
+    static Json Null() { return {}; }
+    static Json Bool(bool b) {
+        Json j;
+        j.kind = Kind::Bool;
+        j.boolean = b;
+        return j;
+    }
+    static Json Number(std::string t) {
+        Json j;
+        j.kind = Kind::Number;
+        j.text = std::move(t);
+        return j;
+    }
+    static Json String(std::string t) {
+        Json j;
+        j.kind = Kind::String;
+        j.text = std::move(t);
+        return j;
+    }
+    static Json Array() {
+        Json j;
+        j.kind = Kind::Array;
+        return j;
+    }
+    static Json Object() {
+        Json j;
+        j.kind = Kind::Object;
+        return j;
+    }
+    void Add(std::string key, Json value) {
+        members.emplace_back(std::move(key), std::move(value));
+    }
+    bool Plain() const { return kind != Kind::Array && kind != Kind::Object; }
+};
+
+void Escape(const std::string& s, std::string& out) {
+    out += '"';
+    for (unsigned char c : s) {
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (c < 0x20) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                    out += buf;
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    out += '"';
+}
+
+void Print(const Json& j, int indent, std::string& out) {
+    const std::string pad(static_cast<std::size_t>(indent) * 2, ' ');
+    const std::string inner(static_cast<std::size_t>(indent + 1) * 2, ' ');
+    switch (j.kind) {
+        case Json::Kind::Null:
+            out += "null";
+            return;
+        case Json::Kind::Bool:
+            out += j.boolean ? "true" : "false";
+            return;
+        case Json::Kind::Number:
+            out += j.text;
+            return;
+        case Json::Kind::String:
+            Escape(j.text, out);
+            return;
+        case Json::Kind::Array: {
+            if (j.items.empty()) {
+                out += "[]";
+                return;
+            }
+            bool plain = true;
+            for (const Json& e : j.items) {
+                plain = plain && e.Plain();
+            }
+            if (plain) {
+                out += '[';
+                for (std::size_t i = 0; i < j.items.size(); ++i) {
+                    out += i ? ", " : "";
+                    Print(j.items[i], indent, out);
+                }
+                out += ']';
+                return;
+            }
+            out += "[\n";
+            for (std::size_t i = 0; i < j.items.size(); ++i) {
+                out += inner;
+                Print(j.items[i], indent + 1, out);
+                out += i + 1 < j.items.size() ? ",\n" : "\n";
+            }
+            out += pad + "]";
+            return;
+        }
+        case Json::Kind::Object: {
+            if (j.members.empty()) {
+                out += "{}";
+                return;
+            }
+            out += "{\n";
+            for (std::size_t i = 0; i < j.members.size(); ++i) {
+                out += inner;
+                Escape(j.members[i].first, out);
+                out += ": ";
+                Print(j.members[i].second, indent + 1, out);
+                out += i + 1 < j.members.size() ? ",\n" : "\n";
+            }
+            out += pad + "}";
+            return;
+        }
+    }
+}
+
+std::string Text(const Json& j) {
+    std::string out;
+    Print(j, 0, out);
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------
+
+struct WriteFailure {
+    std::string where;
+    std::string message;
+};
+
+[[noreturn]] void Fail(const std::string& where, const std::string& message) {
+    throw WriteFailure{where, message};
+}
+
+Json Float(float v, const std::string& where) {
+    if (!std::isfinite(v)) {
+        Fail(where, "a number that is not finite cannot be written");
+    }
+    return Json::Number(SceneWriter::FormatFloat(v));
+}
+
+// Degrees rounded to a thousandth, in [0, 360): a rotation read back from them gives the
+// same text again, as the float noise of the conversions stays far below the rounding.
+std::string Degrees(float d) {
+    double r = std::round(static_cast<double>(d) * 1000.0) / 1000.0;
+    if (r >= 360.0 || r <= -360.0) {
+        r = std::fmod(r, 360.0);
+    }
+    if (r < 0.0) {
+        r += 360.0;
+    }
+    if (r >= 359.9995) {
+        r = 0.0;
+    }
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.3f", r);
+    std::string s = buf;
+    while (!s.empty() && s.back() == '0') {
+        s.pop_back();
+    }
+    if (!s.empty() && s.back() == '.') {
+        s.pop_back();
+    }
+    return s == "-0" ? "0" : s;
+}
+
+Json Vec(std::initializer_list<float> v, const std::string& where) {
+    Json a = Json::Array();
+    for (float f : v) {
+        a.items.push_back(Float(f, where));
+    }
+    return a;
+}
+
+// A rotation: Euler degrees when they read back to the same text, else the quaternion.
+Json Rotation(Quaternion q, const std::string& where) {
+    Vector3 e = q.EulerAngles();
+    std::string ex = Degrees(e.x), ey = Degrees(e.y), ez = Degrees(e.z);
+    Vector3 back{std::strtof(ex.c_str(), nullptr), std::strtof(ey.c_str(), nullptr),
+                 std::strtof(ez.c_str(), nullptr)};
+    Vector3 again = Quaternion::Euler(back).EulerAngles();
+    if (Degrees(again.x) == ex && Degrees(again.y) == ey && Degrees(again.z) == ez &&
+        Quaternion::Angle(Quaternion::Euler(back), q) < 0.01f) {
+        Json a = Json::Array();
+        a.items = {Json::Number(ex), Json::Number(ey), Json::Number(ez)};
+        return a;
+    }
+    Json o = Json::Object();
+    o.Add("x", Float(q.x, where));
+    o.Add("y", Float(q.y, where));
+    o.Add("z", Float(q.z, where));
+    o.Add("w", Float(q.w, where));
+    return o;
+}
+
+bool IsIdentityRotation(Quaternion q) {
+    Vector3 e = q.EulerAngles();
+    return Degrees(e.x) == "0" && Degrees(e.y) == "0" && Degrees(e.z) == "0";
+}
+
+std::vector<Component*> LiveComponents(const SceneObject& o) {
+    return o.GetComponents<Component>();  // leaves out those being destroyed
+}
+
+std::vector<const SceneObject*> LiveChildren(const SceneObject& o) {
+    std::vector<const SceneObject*> out;
+    for (const auto& child : o.Children()) {
+        if (!child->IsDestroyPending()) {
+            out.push_back(child.get());
+        }
+    }
+    return out;
+}
+
+class Writer {
+public:
+    Writer(const Scene* scene, const SceneOrigins& origins) : scene_(scene), origins_(origins) {}
+
+    Json AssetJson(const TypeInfo& type, const void* asset) {
+        Json root = Json::Object();
+        root.Add("type", Json::String(type.name));
+        const ValueRecord rec = ReadRecord(type, asset);
+        Json fields = Record(type, &rec, type.name, {});
+        if (!fields.members.empty()) {
+            root.Add("fields", std::move(fields));
+        }
+        return root;
+    }
+
+    Json SceneJson() {
+        Json root = Json::Object();
+        Json objects = Json::Array();
+        for (const SceneObject* o : LiveChildren(scene_->Root())) {
+            objects.items.push_back(ObjectJson(*o));
+        }
+        root.Add("objects", std::move(objects));
+        return root;
+    }
+
+private:
+    // References inside a template copy are compared as paths from the copy's top, so a
+    // copy and its template agree where they point at their own parts.
+    struct Frame {
+        const SceneObject* root = nullptr;
+    };
+
+    Json ObjectJson(const SceneObject& o) {
+        auto t = origins_.templateOf.find(&o);
+        if (t != origins_.templateOf.end()) {
+            return TemplateCopyJson(o, t->second);
+        }
+        const std::string where = o.Path();
+        Json j = Json::Object();
+        j.Add("name", Json::String(o.Name()));
+        if (o.Tag() != "Untagged") {
+            j.Add("tag", Json::String(o.Tag()));
+        }
+        if (o.Layer() != 0) {
+            j.Add("layer", Json::Number(std::to_string(o.Layer())));
+        }
+        if (!o.ActiveSelf()) {
+            j.Add("active", Json::Bool(false));
+        }
+        const Transform& tr = o.GetTransform();
+        const Vector3 p = tr.LocalPosition(), s = tr.LocalScale();
+        if (!(p == Vector3{})) {
+            j.Add("position", Vec({p.x, p.y, p.z}, where + " position"));
+        }
+        if (!IsIdentityRotation(tr.LocalRotation())) {
+            j.Add("rotation", Rotation(tr.LocalRotation(), where + " rotation"));
+        }
+        if (!(s == Vector3{1, 1, 1})) {
+            j.Add("scale", Vec({s.x, s.y, s.z}, where + " scale"));
+        }
+        if (origins_.persistent.count(&o)) {
+            j.Add("persistent", Json::Bool(true));
+        }
+        Json components = Json::Array();
+        for (Component* c : LiveComponents(o)) {
+            components.items.push_back(ComponentJson(*c, where));
+        }
+        if (!components.items.empty()) {
+            j.Add("components", std::move(components));
+        }
+        Json children = Json::Array();
+        for (const SceneObject* child : LiveChildren(o)) {
+            children.items.push_back(ObjectJson(*child));
+        }
+        if (!children.items.empty()) {
+            j.Add("children", std::move(children));
+        }
+        return j;
+    }
+
+    Json ComponentJson(const Component& c, const std::string& objectWhere) {
+        const TypeInfo& type = c.Type();
+        const std::string where = objectWhere + " " + type.name;
+        if (!type.createComponent) {
+            Fail(where, type.name + " cannot be made from content");
+        }
+        Json j = Json::Object();
+        j.Add("type", Json::String(type.name));
+        if (!c.Enabled()) {
+            j.Add("enabled", Json::Bool(false));
+        }
+        const Component& def = Default(type);
+        Json fields = Json::Object();
+        for (const FieldInfo& f : type.fields) {
+            const std::string at = where + " field " + f.name;
+            Json mine = Value(*f.type, f.get(&c), at, {});
+            if (Text(mine) != Text(Value(*f.type, f.get(&def), at, {}))) {
+                fields.Add(f.name, std::move(mine));
+            }
+        }
+        if (!fields.members.empty()) {
+            j.Add("fields", std::move(fields));
+        }
+        return j;
+    }
+
+    // A new component of the type, for the values a file need not give.
+    const Component& Default(const TypeInfo& type) {
+        auto it = defaults_.find(&type);
+        if (it == defaults_.end()) {
+            it = defaults_.emplace(&type, type.createComponent()).first;
+        }
+        return *it->second;
+    }
+
+    Json Value(const TypeDesc& type, const engine::Value& v, const std::string& where,
+               Frame frame) {
+        switch (type.kind) {
+            case FieldKind::Bool:
+                return Json::Bool(v.As<bool>() && *v.As<bool>());
+            case FieldKind::Int: {
+                std::int32_t i = 0;
+                v.ToInt(i);
+                return Json::Number(std::to_string(i));
+            }
+            case FieldKind::Float: {
+                float f = 0;
+                v.ToFloat(f);
+                return Float(f, where);
+            }
+            case FieldKind::String:
+                return Json::String(v.As<std::string>() ? *v.As<std::string>() : std::string());
+            case FieldKind::Vector2: {
+                Vector2 p = v.As<Vector2>() ? *v.As<Vector2>() : Vector2{};
+                return Vec({p.x, p.y}, where);
+            }
+            case FieldKind::Vector3: {
+                Vector3 p = v.As<Vector3>() ? *v.As<Vector3>() : Vector3{};
+                return Vec({p.x, p.y, p.z}, where);
+            }
+            case FieldKind::Quaternion:
+                return Rotation(v.As<Quaternion>() ? *v.As<Quaternion>() : Quaternion{}, where);
+            case FieldKind::Color: {
+                Color c = v.As<Color>() ? *v.As<Color>() : Color{};
+                return Vec({c.r, c.g, c.b, c.a}, where);
+            }
+            case FieldKind::Enum: {
+                std::int32_t i = 0;
+                v.ToInt(i);
+                if (const std::string* name = type.enumInfo->NameOf(i)) {
+                    return Json::String(*name);
+                }
+                return Json::Number(std::to_string(i));
+            }
+            case FieldKind::Object: {
+                const ObjectHandle* h = v.As<ObjectHandle>();
+                return ObjectRef(h ? h->Get() : nullptr, where, frame);
+            }
+            case FieldKind::Component: {
+                const ComponentHandle* h = v.As<ComponentHandle>();
+                return ComponentRef(h ? h->Get() : nullptr, *type.Target(), where, frame);
+            }
+            case FieldKind::Asset: {
+                const AssetName* a = v.As<AssetName>();
+                return a && !a->name.empty() ? Json::String(a->name) : Json::Null();
+            }
+            case FieldKind::List: {
+                Json a = Json::Array();
+                if (const ValueList* list = v.AsList()) {
+                    for (std::size_t i = 0; i < list->items.size(); ++i) {
+                        a.items.push_back(Value(*type.element, list->items[i],
+                                                where + "[" + std::to_string(i) + "]", frame));
+                    }
+                }
+                return a;
+            }
+            case FieldKind::Record:
+                return Record(*type.Target(), v.AsRecord(), where, frame);
+            case FieldKind::Event:
+                return Calls(v.AsCalls(), where, frame);
+        }
+        Fail(where, "a field of an unknown kind");
+    }
+
+    Json Record(const TypeInfo& type, const ValueRecord* rec, const std::string& where,
+                Frame frame) {
+        Json j = Json::Object();
+        if (!rec) {
+            return j;
+        }
+        const ValueRecord& def = DefaultRecord(type);
+        for (const auto& [name, value] : rec->fields) {
+            const FieldInfo* f = type.FindField(name);
+            if (!f) {
+                continue;
+            }
+            const std::string at = where + "." + name;
+            Json mine = Value(*f->type, value, at, frame);
+            const engine::Value* d = def.Find(name);
+            if (!d || Text(mine) != Text(Value(*f->type, *d, at, frame))) {
+                j.Add(name, std::move(mine));
+            }
+        }
+        return j;
+    }
+
+    const ValueRecord& DefaultRecord(const TypeInfo& type) {
+        auto it = defaultRecords_.find(&type);
+        if (it == defaultRecords_.end()) {
+            ValueRecord r;
+            if (type.createObject) {
+                std::shared_ptr<void> obj = type.createObject();
+                r = ReadRecord(type, obj.get());
+            }
+            it = defaultRecords_.emplace(&type, std::move(r)).first;
+        }
+        return it->second;
+    }
+
+    Json Calls(const PersistentCallList* calls, const std::string& where, Frame frame) {
+        Json a = Json::Array();
+        if (!calls) {
+            return a;
+        }
+        for (std::size_t i = 0; i < calls->calls.size(); ++i) {
+            const PersistentCall& call = calls->calls[i];
+            const std::string at = where + "[" + std::to_string(i) + "]";
+            Json c = Json::Object();
+            if (call.target.IsNull() && !call.targetPath.empty()) {
+                c.Add("target", Json::String(call.targetPath));
+            } else {
+                Json target = ObjectRef(call.target.Get(), at + ".target", frame);
+                if (target.kind == Json::Kind::Null) {
+                    Fail(at + ".target", "the call's target is gone");
+                }
+                c.Add("target", std::move(target));
+            }
+            if (!call.component.empty()) {
+                c.Add("component", Json::String(call.component));
+            }
+            c.Add("method", Json::String(call.method));
+            if (!call.argument.IsNone()) {
+                c.Add("argument", Argument(call.argument, at + ".argument", frame));
+            }
+            if (call.dynamic) {
+                c.Add("dynamic", Json::Bool(true));
+            }
+            a.items.push_back(std::move(c));
+        }
+        return a;
+    }
+
+    // A call argument keeps its kind: floats always show a point or an exponent.
+    Json Argument(const engine::Value& v, const std::string& where, Frame frame) {
+        if (const bool* b = v.As<bool>()) {
+            return Json::Bool(*b);
+        }
+        if (const std::int32_t* i = v.As<std::int32_t>()) {
+            return Json::Number(std::to_string(*i));
+        }
+        if (const float* f = v.As<float>()) {
+            std::string t = Float(*f, where).text;
+            if (t.find_first_of(".eE") == std::string::npos) {
+                t += ".0";
+            }
+            return Json::Number(t);
+        }
+        if (const std::string* s = v.As<std::string>()) {
+            return Json::String(*s);
+        }
+        if (const Vector2* p = v.As<Vector2>()) {
+            return Vec({p->x, p->y}, where);
+        }
+        if (const Vector3* p = v.As<Vector3>()) {
+            return Vec({p->x, p->y, p->z}, where);
+        }
+        if (const Color* c = v.As<Color>()) {
+            return Vec({c->r, c->g, c->b, c->a}, where);
+        }
+        if (const ObjectHandle* h = v.As<ObjectHandle>()) {
+            Json o = Json::Object();
+            Json path = ObjectRef(h->Get(), where, frame);
+            if (path.kind == Json::Kind::Null) {
+                Fail(where, "the object argument is gone");
+            }
+            o.Add("object", std::move(path));
+            return o;
+        }
+        std::string path, component;
+        if (ReadPathRef(v, path, component)) {
+            Json o = Json::Object();
+            o.Add("object", Json::String(path));
+            return o;
+        }
+        Fail(where, std::string("an argument of kind ") + v.KindName() + " cannot be written");
+    }
+
+    Json ObjectRef(const SceneObject* o, const std::string& where, Frame frame) {
+        if (!o) {
+            return Json::Null();
+        }
+        if (frame.root && (o == frame.root || o->IsChildOf(*frame.root))) {
+            std::string rel;
+            for (const SceneObject* at = o; at != frame.root; at = at->Parent()) {
+                rel = "/" + at->Name() + rel;
+            }
+            return Json::String("@" + rel);
+        }
+        if (!scene_) {
+            Fail(where, "a data asset cannot refer to a scene object");
+        }
+        if (o->GetScene() == scene_) {
+            const std::string path = o->Path();
+            std::string why;
+            SceneObject* back = ResolveContentPath(path, const_cast<SceneObject*>(o), why);
+            if (back != o) {
+                Fail(where, "the path " + path + " leads to another object of that name");
+            }
+            return Json::String(path);
+        }
+        const std::string name = TemplateNameOf(*o);
+        if (name.empty()) {
+            Fail(where, "it refers to " + o->Path() + ", which is not in this scene");
+        }
+        return Json::String("template:" + name);
+    }
+
+    // The name of the template whose top object `o` is; empty when it is none.
+    static std::string TemplateNameOf(const SceneObject& o) {
+        ContentError e;
+        if (TemplateLibrary::Get(o.Name(), e) == &o) {
+            return o.Name();
+        }
+        std::error_code ec;
+        const auto folder = ContentPaths::Template("x").parent_path();
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+            const std::string stem = entry.path().stem().string();
+            if (entry.path().extension() == ".json" && TemplateLibrary::Get(stem, e) == &o) {
+                return stem;
+            }
+        }
+        return {};
+    }
+
+    Json ComponentRef(const Component* c, const TypeInfo& target, const std::string& where,
+                      Frame frame) {
+        if (!c) {
+            return Json::Null();
+        }
+        const SceneObject& owner = c->Owner();
+        Json path = ObjectRef(&owner, where, frame);
+        if (owner.GetComponent(target) == c) {
+            return path;
+        }
+        if (owner.GetComponent(c->Type()) != c) {
+            Fail(where, "it refers to a second " + c->Type().name + " of " + owner.Path() +
+                            ", which a path cannot single out");
+        }
+        Json o = Json::Object();
+        o.Add("object", std::move(path));
+        o.Add("component", Json::String(c->Type().name));
+        return o;
+    }
+
+    // --- template copies ---
+
+    Json TemplateCopyJson(const SceneObject& o, const std::string& templateName) {
+        const std::string where = o.Path();
+        ContentError e;
+        const SceneObject* t = TemplateLibrary::Get(templateName, e);
+        if (!t) {
+            Fail(where, "its template " + templateName + " cannot be read: " + e.ToText());
+        }
+        Json j = Json::Object();
+        j.Add("name", Json::String(o.Name()));
+        if (o.Tag() != t->Tag()) {
+            j.Add("tag", Json::String(o.Tag()));
+        }
+        if (o.Layer() != t->Layer()) {
+            j.Add("layer", Json::Number(std::to_string(o.Layer())));
+        }
+        if (o.ActiveSelf() != t->ActiveSelf()) {
+            j.Add("active", Json::Bool(o.ActiveSelf()));
+        }
+        const Transform& a = o.GetTransform();
+        const Transform& b = t->GetTransform();
+        if (!(a.LocalPosition() == b.LocalPosition())) {
+            const Vector3 p = a.LocalPosition();
+            j.Add("position", Vec({p.x, p.y, p.z}, where + " position"));
+        }
+        if (Text(Rotation(a.LocalRotation(), where)) != Text(Rotation(b.LocalRotation(), where))) {
+            j.Add("rotation", Rotation(a.LocalRotation(), where + " rotation"));
+        }
+        if (!(a.LocalScale() == b.LocalScale())) {
+            const Vector3 s = a.LocalScale();
+            j.Add("scale", Vec({s.x, s.y, s.z}, where + " scale"));
+        }
+        if (origins_.persistent.count(&o)) {
+            j.Add("persistent", Json::Bool(true));
+        }
+        j.Add("template", Json::String(templateName));
+
+        Json overrides = Json::Array();
+        Json added = Json::Array();
+        Json extraChildren = Json::Array();
+        DiffCopy(o, *t, o, *t, "", overrides, &added, &extraChildren);
+        if (!overrides.items.empty()) {
+            j.Add("overrides", std::move(overrides));
+        }
+        if (!added.items.empty()) {
+            j.Add("components", std::move(added));
+        }
+        if (!extraChildren.items.empty()) {
+            j.Add("children", std::move(extraChildren));
+        }
+        return j;
+    }
+
+    // Compares one object of a copy with its counterpart in the template. `added` and
+    // `extraChildren` are given for the copy's top only: only there may a scene add to it.
+    void DiffCopy(const SceneObject& copy, const SceneObject& tmpl, const SceneObject& copyTop,
+                  const SceneObject& tmplTop, const std::string& rel, Json& overrides, Json* added,
+                  Json* extraChildren) {
+        const std::string where = copy.Path();
+        const bool top = added != nullptr;
+        if (!top) {
+            if (copyTop.FindChild(rel) != &copy) {
+                Fail(where, "its path in the template copy leads to another object of that name");
+            }
+            const Transform& a = copy.GetTransform();
+            const Transform& b = tmpl.GetTransform();
+            if (copy.Name() != tmpl.Name() || copy.Tag() != tmpl.Tag() ||
+                copy.Layer() != tmpl.Layer() || copy.ActiveSelf() != tmpl.ActiveSelf() ||
+                !(a.LocalPosition() == b.LocalPosition()) || !(a.LocalScale() == b.LocalScale()) ||
+                Text(Rotation(a.LocalRotation(), where)) !=
+                    Text(Rotation(b.LocalRotation(), where))) {
+                Fail(where,
+                     "its name, tag, layer, active flag or transform differs from the "
+                     "template's, which a template copy cannot say; change the template");
+            }
+        }
+        const std::vector<Component*> mine = LiveComponents(copy);
+        const std::vector<Component*> theirs = LiveComponents(tmpl);
+        if (mine.size() < theirs.size() || (!top && mine.size() != theirs.size())) {
+            Fail(where,
+                 "its components differ from the template's, which a template copy "
+                 "cannot say; change the template");
+        }
+        for (std::size_t i = 0; i < theirs.size(); ++i) {
+            const Component& c = *mine[i];
+            const Component& d = *theirs[i];
+            const TypeInfo& type = c.Type();
+            const std::string cw = where + " " + type.name;
+            if (&type != &d.Type()) {
+                Fail(cw, "its components differ from the template's (" + d.Type().name +
+                             " expected); change the template");
+            }
+            Json fields = Json::Object();
+            for (const FieldInfo& f : type.fields) {
+                const std::string at = cw + " field " + f.name;
+                const std::string a = Text(Value(*f.type, f.get(&c), at, {&copyTop}));
+                const std::string b = Text(Value(*f.type, f.get(&d), at, {&tmplTop}));
+                if (a != b) {
+                    fields.Add(f.name, Value(*f.type, f.get(&c), at, {}));
+                }
+            }
+            if (c.Enabled() && !d.Enabled()) {
+                Fail(cw,
+                     "it is enabled where the template's is not, which an override cannot "
+                     "say; change the template");
+            }
+            const bool disable = !c.Enabled() && d.Enabled();
+            if (fields.members.empty() && !disable) {
+                continue;
+            }
+            Json ov = Json::Object();
+            if (!rel.empty()) {
+                ov.Add("path", Json::String(rel));
+            }
+            ov.Add("type", Json::String(type.name));
+            if (disable) {
+                ov.Add("enabled", Json::Bool(false));
+            }
+            if (!fields.members.empty()) {
+                ov.Add("fields", std::move(fields));
+            }
+            overrides.items.push_back(std::move(ov));
+        }
+        if (top) {
+            for (std::size_t i = theirs.size(); i < mine.size(); ++i) {
+                added->items.push_back(ComponentJson(*mine[i], where));
+            }
+        }
+        const std::vector<const SceneObject*> kids = LiveChildren(copy);
+        const std::vector<const SceneObject*> tkids = LiveChildren(tmpl);
+        if (kids.size() < tkids.size() || (!top && kids.size() != tkids.size())) {
+            Fail(where,
+                 "its children differ from the template's, which a template copy cannot "
+                 "say; change the template");
+        }
+        for (std::size_t i = 0; i < tkids.size(); ++i) {
+            const std::string childRel =
+                rel.empty() ? kids[i]->Name() : rel + "/" + kids[i]->Name();
+            DiffCopy(*kids[i], *tkids[i], copyTop, tmplTop, childRel, overrides, nullptr, nullptr);
+        }
+        if (top) {
+            for (std::size_t i = tkids.size(); i < kids.size(); ++i) {
+                extraChildren->items.push_back(ObjectJson(*kids[i]));
+            }
+        }
+    }
+
+    const Scene* scene_;
+    const SceneOrigins& origins_;
+    std::unordered_map<const TypeInfo*, std::unique_ptr<Component>> defaults_;
+    std::unordered_map<const TypeInfo*, ValueRecord> defaultRecords_;
+};
+
+void CollectOrigins(const std::vector<ObjectSpec>& specs, const SceneObject& parent,
+                    std::size_t firstChild, SceneOrigins& out) {
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        const std::size_t at = firstChild + i;
+        if (at >= parent.ChildCount()) {
+            return;
+        }
+        const ObjectSpec& s = specs[i];
+        const SceneObject& o = *parent.Child(at);
+        std::size_t templateChildren = 0;
+        if (!s.templateName.empty()) {
+            out.templateOf[&o] = s.templateName;
+            ContentError e;
+            if (const SceneObject* t = TemplateLibrary::Get(s.templateName, e)) {
+                templateChildren = t->ChildCount();
+            }
+        }
+        CollectOrigins(s.children, o, templateChildren, out);
+    }
+}
+
+}  // namespace
+
+bool SceneWriter::WriteAsset(const TypeInfo& type, const void* asset, std::string& out,
+                             ContentError& error) {
+    try {
+        SceneOrigins none;
+        Writer writer(nullptr, none);
+        std::string text;
+        Print(writer.AssetJson(type, asset), 0, text);
+        text += '\n';
+        out = std::move(text);
+        return true;
+    } catch (const WriteFailure& f) {
+        error.where = f.where;
+        error.message = f.message;
+    }
+    return false;
+}
+
+std::string SceneWriter::FormatFloat(float value) {
+    if (value == 0.0f) {
+        return "0";
+    }
+    char buf[64];
+    int digits = 1;
+    for (; digits <= 9; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(value));
+        if (std::strtof(buf, nullptr) == value) {
+            break;
+        }
+    }
+    // Plain decimals for the sizes content holds (200, 0.25, -3.5); exponents only far out.
+    const double magnitude = std::fabs(static_cast<double>(value));
+    if (magnitude >= 1e-5 && magnitude < 1e15) {
+        const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+        const int decimals = std::max(0, digits - 1 - exponent);
+        char plain[64];
+        std::snprintf(plain, sizeof plain, "%.*f", decimals, static_cast<double>(value));
+        if (std::strtof(plain, nullptr) == value) {
+            return plain;
+        }
+    }
+    return buf;
+}
+
+SceneOrigins SceneWriter::OriginsFromSpec(const SceneSpec& spec, const Scene& scene,
+                                          const std::vector<ObjectHandle>& persistent) {
+    SceneOrigins out;
+    CollectOrigins(spec.objects, scene.Root(), 0, out);
+    for (const ObjectHandle& h : persistent) {
+        if (const SceneObject* o = h.Get()) {
+            out.persistent.insert(o);
+        }
+    }
+    return out;
+}
+
+bool SceneWriter::Write(const Scene& scene, const SceneOrigins& origins, std::string& out,
+                        ContentError& error) {
+    try {
+        Writer writer(&scene, origins);
+        std::string text;
+        Print(writer.SceneJson(), 0, text);
+        text += '\n';
+        out = std::move(text);
+        return true;
+    } catch (const WriteFailure& f) {
+        error.where = f.where;
+        error.message = f.message;
+    }
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#include "game/ui/EnableOnActivate.h"
+
+#include "engine/core/SceneObject.h"
+
+namespace game {
+
+CROPLINE_REGISTER_COMPONENT(EnableOnActivate)
+
+void EnableOnActivate::OnEnable() {
+    for (const engine::ObjectHandle& h : ToEnable) {
+        if (engine::SceneObject* o = h.Get()) {
+            o->SetActive(true);
+        }
+    }
+}
+
+}  // namespace game
