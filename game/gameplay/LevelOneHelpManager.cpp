@@ -1,0 +1,47 @@
+#include "game/gameplay/LevelOneHelpManager.h"
+
+#include "engine/core/SceneObject.h"
+#include "game/gameplay/StoredKeys.h"
+
+namespace game {
+
+CROPLINE_REGISTER_COMPONENT(LevelOneHelpManager)
+
+void LevelOneHelpManager::Bind(engine::TypeBuilder<LevelOneHelpManager>& t) {
+    t.Field("handImages", &LevelOneHelpManager::handImages)
+        .Field("isFirstTime", &LevelOneHelpManager::isFirstTime)
+        .Field("levelNumber", &LevelOneHelpManager::levelNumber)
+        .Method("hideCurrnetHelpImage", &LevelOneHelpManager::hideCurrnetHelpImage);
+}
+
+void LevelOneHelpManager::Awake() {
+    levelNumber = StoredKeys::Get(StoredKeys::LevelNo);
+    isFirstTime = StoredKeys::Get(StoredKeys::IsFirstTime);
+    ShowAll(false);
+}
+
+void LevelOneHelpManager::Start() {
+    if (isFirstTime != 0) {
+        return;
+    }
+    if (levelNumber == 0) {
+        ShowAll(true);
+    }
+    StoredKeys::Set(StoredKeys::IsFirstTime, 1);
+}
+
+void LevelOneHelpManager::hideCurrnetHelpImage(engine::SceneObject* handImage) {
+    if (handImage) {
+        handImage->SetActive(false);
+    }
+}
+
+void LevelOneHelpManager::ShowAll(bool show) {
+    for (const engine::ObjectHandle& image : handImages) {
+        if (engine::SceneObject* o = image.Get()) {
+            o->SetActive(show);
+        }
+    }
+}
+
+}  // namespace game
