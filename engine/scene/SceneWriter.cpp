@@ -27,7 +27,10 @@ struct Json {
     bool boolean = false;
     std::string text;  // Number: as written; String: the raw text
     std::vector<Json> items;
-    std::vector<std::pair<std::string, Json>> members;
+    // Object members, in order; two vectors because a vector of pairs would need Json
+    // complete inside its own definition.
+    std::vector<std::string> memberKeys;
+    std::vector<Json> members;
 
     static Json Null() { return {}; }
     static Json Bool(bool b) {
@@ -59,7 +62,8 @@ struct Json {
         return j;
     }
     void Add(std::string key, Json value) {
-        members.emplace_back(std::move(key), std::move(value));
+        memberKeys.push_back(std::move(key));
+        members.push_back(std::move(value));
     }
     bool Plain() const { return kind != Kind::Array && kind != Kind::Object; }
 };
@@ -147,9 +151,9 @@ void Print(const Json& j, int indent, std::string& out) {
             out += "{\n";
             for (std::size_t i = 0; i < j.members.size(); ++i) {
                 out += inner;
-                Escape(j.members[i].first, out);
+                Escape(j.memberKeys[i], out);
                 out += ": ";
-                Print(j.members[i].second, indent + 1, out);
+                Print(j.members[i], indent + 1, out);
                 out += i + 1 < j.members.size() ? ",\n" : "\n";
             }
             out += pad + "}";
