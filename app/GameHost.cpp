@@ -14,6 +14,7 @@
 #include "engine/io/ContentPaths.h"
 #include "engine/io/DataFolders.h"
 #include "engine/io/PreferenceStore.h"
+#include "engine/platform/MainLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/script/Script.h"
 #include "engine/script/ScriptRunner.h"
@@ -89,6 +90,9 @@ int GameHost::RunHeadless() {
             break;
         }
         Frame(dt);
+        if (engine::MainLoop::QuitRequested()) {
+            break;  // the game's own quit (the main menu's exit dialogue)
+        }
         if (!bounded) {
             // An open-ended headless run keeps to real time instead of spinning a core.
             next += std::chrono::microseconds(static_cast<long>(dt * 1e6f));
