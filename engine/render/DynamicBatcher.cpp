@@ -37,7 +37,8 @@ void DynamicBatcher::Build(std::vector<MeshRenderer*>& renderers) {
             rest.push_back(r);
             continue;
         }
-        Key key{r->SharedMaterial(), r->TextureOverride(), r->Owner().Layer(), r->castShadows, r->receiveShadows};
+        Key key{r->SharedMaterial(), r->TextureOverride(), r->Owner().Layer(), r->castShadows,
+                r->receiveShadows};
         Pending& p = pending[key];
         if (p.vertices.size() + mesh->vertices.size() > 65535) {
             rest.push_back(r);
@@ -51,9 +52,12 @@ void DynamicBatcher::Build(std::vector<MeshRenderer*>& renderers) {
             MeshVertex w = v;
             w.position = world.MultiplyPoint3x4(v.position);
             // Normals by the inverse transpose, so scaled parts still light right.
-            w.normal = Vector3{inv.At(0, 0) * v.normal.x + inv.At(1, 0) * v.normal.y + inv.At(2, 0) * v.normal.z,
-                               inv.At(0, 1) * v.normal.x + inv.At(1, 1) * v.normal.y + inv.At(2, 1) * v.normal.z,
-                               inv.At(0, 2) * v.normal.x + inv.At(1, 2) * v.normal.y + inv.At(2, 2) * v.normal.z}
+            w.normal = Vector3{inv.At(0, 0) * v.normal.x + inv.At(1, 0) * v.normal.y +
+                                   inv.At(2, 0) * v.normal.z,
+                               inv.At(0, 1) * v.normal.x + inv.At(1, 1) * v.normal.y +
+                                   inv.At(2, 1) * v.normal.z,
+                               inv.At(0, 2) * v.normal.x + inv.At(1, 2) * v.normal.y +
+                                   inv.At(2, 2) * v.normal.z}
                            .Normalized();
             w.color = Multiply(v.color, tint);
             p.vertices.push_back(w);
@@ -95,9 +99,11 @@ void DynamicBatcher::Build(std::vector<MeshRenderer*>& renderers) {
             b.bounds.Encapsulate(v.position);
         }
         // New storage every frame: last frame's draws may still read the old.
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(p.vertices.size() * sizeof(MeshVertex)),
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(p.vertices.size() * sizeof(MeshVertex)),
                      p.vertices.data(), GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(p.indices.size() * sizeof(std::uint32_t)),
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(p.indices.size() * sizeof(std::uint32_t)),
                      p.indices.data(), GL_STREAM_DRAW);
         b.indexCount = static_cast<GLsizei>(p.indices.size());
         b.dirty = false;
@@ -107,7 +113,8 @@ void DynamicBatcher::Build(std::vector<MeshRenderer*>& renderers) {
     // Merged meshes unused this frame keep their buffers for a later one; keys whose
     // material went away are dropped.
     for (auto it = batches_.begin(); it != batches_.end();) {
-        if (std::find(live_.begin(), live_.end(), it->second.get()) == live_.end() && it->second->members.empty()) {
+        if (std::find(live_.begin(), live_.end(), it->second.get()) == live_.end() &&
+            it->second->members.empty()) {
             glDeleteVertexArrays(1, &it->second->vao);
             glDeleteBuffers(1, &it->second->vbo);
             glDeleteBuffers(1, &it->second->ibo);

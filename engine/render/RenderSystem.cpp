@@ -3,8 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cmath>
 #include <map>
 #include <unordered_map>
@@ -470,6 +468,7 @@ void RenderSystem::Impl::Frame() {
             ShadowPass(*main, *sun, quality.shadowDistance);
             shadowsOn = true;
             softShadows = quality.softShadows && sun->shadows == LightShadows::Soft;
+            shadowMap.SetSoft(softShadows);
             shadowStrength = std::clamp(sun->shadowStrength, 0.0f, 1.0f);
         } else {
             failedShadowSize = quality.shadowResolution;
@@ -556,14 +555,23 @@ void RenderSystem::Impl::ShadowPass(const Camera& main, const Light& sun, float 
     bias.At(0, 3) = bias.At(1, 3) = bias.At(2, 3) = 0.5f;
     shadowMatrix = bias * lightVP;
 
-    // A caster matters only when, seen from the sun, it overlaps the disc of the sphere
-    // where shadows are drawn and is not wholly beyond it.
-    const Vector3 centreInLight = lightView.MultiplyPoint3x4(center);
+    // A caster matters only when, seen from the sun, it overlaps the part of the view that
+    // receives shadows (the camera's view out to the shadow distance) and does not lie
+    // wholly beyond it.
+    Bounds receivers;
+    for (int i = 0; i < 8; ++i) {
+        float d = (i & 4) ? reach : std::max(0.01f, main.nearClipPlane);
+        float h = main.orthographic ? main.orthographicSize : std::tan(fov * 0.5f) * d;
+        float w = h * main.Aspect();
+        Vector3 corner = view.position + view.forward * d + view.right * ((i & 1) ? w : -w) +
+                         view.up * ((i & 2) ? h : -h);
+        receivers.Encapsulate(lightView.MultiplyPoint3x4(corner));
+    }
     auto castsIntoView = [&](const Bounds& worldBox) {
         Bounds b = worldBox.Transformed(lightView);
-        float dx = std::max({b.min.x - centreInLight.x, 0.0f, centreInLight.x - b.max.x});
-        float dy = std::max({b.min.y - centreInLight.y, 0.0f, centreInLight.y - b.max.y});
-        return dx * dx + dy * dy <= radius * radius && b.min.z <= centreInLight.z + radius;
+        return b.max.x >= receivers.min.x && b.min.x <= receivers.max.x &&
+               b.max.y >= receivers.min.y && b.min.y <= receivers.max.y &&
+               b.min.z <= receivers.max.z;
     };
     glBindFramebuffer(GL_FRAMEBUFFER, shadowMap.Framebuffer());
     glViewport(0, 0, shadowMap.Size(), shadowMap.Size());
@@ -608,7 +616,6 @@ void RenderSystem::Impl::ShadowPass(const Camera& main, const Light& sun, float 
     };
     for (const StaticBatcher::Batch* b : batches) {
         if (b->castShadows && castsIntoView(b->bounds)) {
-            if (getenv("DBG_SHADOW") && frame == 40) { auto c = b->bounds.Center(); auto z = b->bounds.Size(); fprintf(stderr, "caster %d tris at (%.0f %.0f %.0f) size (%.0f %.0f %.0f)\n", b->indexCount/3, c.x, c.y, c.z, z.x, z.y, z.z); }
             drawCaster(*b->material, b->texture, Matrix4::Identity(), b->vao, b->indexCount);
         }
     }

@@ -101,6 +101,17 @@ bool ShadowMap::Ensure(int size) {
     return true;
 }
 
+void ShadowMap::SetSoft(bool soft) {
+    int filter = soft ? GL_LINEAR : GL_NEAREST;
+    if (!texture_ || filter == filter_) {
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    filter_ = filter;
+}
+
 void ShadowMap::Release(bool alive) {
     if (alive) {
         if (framebuffer_) {
@@ -112,6 +123,7 @@ void ShadowMap::Release(bool alive) {
     }
     framebuffer_ = texture_ = 0;
     size_ = 0;
+    filter_ = -1;
 }
 
 }  // namespace engine

@@ -31,6 +31,8 @@ private:
 class ShadowMap {
 public:
     bool Ensure(int size);
+    // Filtered (soft, the driver blends four depth tests) or nearest (hard, one test).
+    void SetSoft(bool soft);
     void Release(bool contextAlive);
     GLuint Framebuffer() const { return framebuffer_; }
     GLuint Texture() const { return texture_; }
@@ -39,6 +41,7 @@ public:
 private:
     GLuint framebuffer_ = 0, texture_ = 0;
     int size_ = 0;
+    int filter_ = -1;
 };
 
 }  // namespace engine

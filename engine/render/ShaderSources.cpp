@@ -107,12 +107,9 @@ void main() {
     highp vec3 sc = vShadowCoord;
     if (sc.x > 0.0 && sc.x < 1.0 && sc.y > 0.0 && sc.y < 1.0 && sc.z < 1.0) {
 #ifdef SOFT_SHADOWS
-        highp vec2 o = uShadowTexel * 0.75;
-        float s = texture(uShadowMap, vec3(sc.xy + vec2(-o.x, -o.y), sc.z)) +
-                  texture(uShadowMap, vec3(sc.xy + vec2(o.x, -o.y), sc.z)) +
-                  texture(uShadowMap, vec3(sc.xy + vec2(-o.x, o.y), sc.z)) +
-                  texture(uShadowMap, vec3(sc.xy + vec2(o.x, o.y), sc.z));
-        s *= 0.25;
+        // Two filtered lookups half a texel apart: each blends four depth tests.
+        highp vec2 o = uShadowTexel * 0.5;
+        float s = (texture(uShadowMap, vec3(sc.xy - o, sc.z)) + texture(uShadowMap, vec3(sc.xy + o, sc.z))) * 0.5;
 #else
         float s = texture(uShadowMap, sc);
 #endif

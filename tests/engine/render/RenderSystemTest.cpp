@@ -297,6 +297,31 @@ TEST_F(RenderSystemTest, StaticPropsMergeAndStillMoveAndHide) {
     EXPECT_EQ(renderer.LastFrameStats().batchRebuilds, 0);
 }
 
+TEST_F(RenderSystemTest, SmallMovingPartsShareDrawsAndStillMove) {
+    engine::Camera* cam = AddCamera({0, 0, -12}, {0, 0, 0});
+    auto paint = std::make_shared<engine::Material>();
+    paint->unlit = true;
+    std::vector<engine::MeshRenderer*> parts;
+    for (int i = 0; i < 20; ++i) {
+        engine::MeshRenderer* r =
+            AddBox("Part", {static_cast<float>(i % 5) - 2.0f, static_cast<float>(i / 5) - 1.5f, 0},
+                   {1, 1, 1, 1}, {0.4f, 0.4f, 0.4f});
+        r->SetSharedMaterial(paint);
+        r->color = i == 0 ? Color{1, 0, 0, 1} : Color{0, 1, 0, 1};  // tints ride on the vertices
+        parts.push_back(r);
+    }
+    engine::ImageData img = Draw();
+    EXPECT_EQ(renderer.LastFrameStats().dynamicBatches, 1);
+    EXPECT_LE(renderer.LastFrameStats().drawCalls, 2);
+    Vector3 first = cam->WorldToScreenPoint({-2, -1.5f, 0});
+    EXPECT_PIXEL(img, static_cast<int>(first.x), static_cast<int>(first.y), Color(1, 0, 0));
+    parts[0]->GetTransform().SetPosition({-2, 3, 0});
+    img = Draw();
+    EXPECT_PIXEL(img, static_cast<int>(first.x), static_cast<int>(first.y), Color(0, 0, 0));
+    Vector3 moved = cam->WorldToScreenPoint({-2, 3, 0});
+    EXPECT_PIXEL(img, static_cast<int>(moved.x), static_cast<int>(moved.y), Color(1, 0, 0));
+}
+
 TEST_F(RenderSystemTest, SpritesParticlesAndTrailsShow) {
     engine::Camera* cam = AddCamera({0, 10, -10}, {0, 0, 0});
     engine::SceneObject* marker = Object("Marker", {-3, 1, 0});
