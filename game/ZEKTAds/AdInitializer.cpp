@@ -6,12 +6,17 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/platform/links/UrlOpener.h"
+#include "engine/platform/net/NetworkReachability.h"
 #include "game/ZEKTAds/AdServices.h"
 #include "game/ZEKTAds/AdStartupError.h"
 #include "game/ZEKTAds/AdText.h"
 #include "game/ZEKTAds/AdvertisementHandler.h"
+#include "game/ZEKTAds/BannerDisplayManager.h"
 #include "game/ZEKTAds/Constants.h"
+#include "game/ZEKTAds/NotificationsHandler.h"
 #include "game/ZEKTAds/ZEKTSettings.h"
+#include "game/ZEKTAds/iOSATTHandler.h"
 #include "game/gameplay/StoredKeys.h"
 
 namespace game {
@@ -36,10 +41,34 @@ void ReportRatingEvent(const std::string& name) {
     }
 }
 
-// Component types of other subsystems that the dispatcher reaches by name: they need not
-// be linked into every build (tests of this subsystem run without them).
-constexpr const char* kBannerDisplayManagerType = "BannerDisplayManager";
+// The daily rewards belong to the menus, which are not linked into every build (tests of
+// this subsystem run without them): the dispatcher reaches their handler by type name.
 constexpr const char* kDailyRewardsHandlerType = "DailyRewardsHandler";
+
+bool IsUnreserved(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~';
+}
+
+std::string PercentEncoded(const std::string& text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (IsUnreserved(c)) {
+            out += ch;
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 0xF];
+        }
+    }
+    return out;
+}
+
+void OpenAddress(const std::string& address) {
+    engine::UrlOpener::Open(address);
+}
 
 }  // namespace
 
@@ -62,6 +91,16 @@ void AdInitializer::Bind(engine::TypeBuilder<AdInitializer>& t) {
                 &AdInitializer::ShowSelectionScreenEntredAdNonStatic)
         .Method("ShowGameStartedAddNonStatic", &AdInitializer::ShowGameStartedAddNonStatic)
         .Method("HideBannerViewNonStatic", &AdInitializer::HideBannerViewNonStatic)
+        .Method("MoreAppsButtonPress", &AdInitializer::Forward<&AdInitializer::MoreAppsButtonPress>)
+        .Method("YoutubeButtonClick", &AdInitializer::Forward<&AdInitializer::YoutubeButtonClick>)
+        .Method("FBButtonClick", &AdInitializer::Forward<&AdInitializer::FBButtonClick>)
+        .Method("TwitterButtonClick", &AdInitializer::Forward<&AdInitializer::TwitterButtonClick>)
+        .Method("GPlusButtonClick", &AdInitializer::Forward<&AdInitializer::GPlusButtonClick>)
+        .Method("InstagramButtonClick",
+                &AdInitializer::Forward<&AdInitializer::InstagramButtonClick>)
+        .Method("PrivacyPolicyButtonPress",
+                &AdInitializer::Forward<&AdInitializer::PrivacyPolicyButtonPress>)
+        .Method("RateUsButtonPress", &AdInitializer::Forward<&AdInitializer::RateUsButtonPress>)
         // Before the scene's other components, which may raise ad events from their Start.
         .ExecutionOrder(-500);
 }
@@ -249,23 +288,13 @@ void AdInitializer::DecideInformationDialogue() {
 }
 
 void AdInitializer::Start() {
-    const engine::TypeInfo* managerType = engine::TypeRegistry::Find(kBannerDisplayManagerType);
-    if (managerType == nullptr) {
-        Log::Warning("No BannerDisplayManager type is registered; the scene gets no banner switch");
-        return;
-    }
     engine::World& world = engine::World::Current();
-    if (world.FindComponentOfType(*managerType) != nullptr) {
+    if (world.FindObjectOfType<BannerDisplayManager>() != nullptr) {
         return;
     }
-    engine::SceneObject* holder = world.ActiveScene().CreateObject(kBannerDisplayManagerType);
-    engine::Component* manager = holder->AddComponent(*managerType);
-    if (const engine::FieldInfo* display = managerType->FindField("Display"); manager && display) {
-        std::string error;
-        if (!display->set(manager, engine::Value(std::int32_t{0}), error)) {  // BannerDisplay.Show
-            Log::Error("BannerDisplayManager.Display cannot be set to Show: " + error);
-        }
-    }
+    engine::SceneObject* holder =
+        world.ActiveScene().CreateObject(BannerDisplayManager::StaticType().name);
+    holder->AddComponent<BannerDisplayManager>()->Display = BannerDisplay::Show;
 }
 
 void AdInitializer::OnApplicationPause(bool pauseStatus) {
@@ -644,7 +673,7 @@ void AdInitializer::ShowIconAd() {
 }
 
 bool AdInitializer::TestInternetReachability(bool showDialogueOnNotReachable) {
-    const bool reachable = AdServices::IsNetworkReachable ? AdServices::IsNetworkReachable() : true;
+    const bool reachable = engine::NetworkReachability::IsReachable();
     if (!reachable && showDialogueOnNotReachable) {
         PlaceCopy(&AdInitializer::NoInternetAvailableDialogue, "NoInternetAvailableDialogue");
     }
@@ -671,15 +700,84 @@ void AdInitializer::DailyRewardButtonClick() {
 }
 
 void AdInitializer::AppTrackingTransparencyCheckiOS() {
-    if (AdServices::CreateTrackingConsentHandler) {
-        AdServices::CreateTrackingConsentHandler();
-    }
+    iOSATTHandler::Instance();
 }
 
 void AdInitializer::InitializeNotificationsHandler() {
-    if (AdServices::CreateNotificationsHandler) {
-        AdServices::CreateNotificationsHandler();
+    NotificationsHandler::Instance();
+}
+
+// --- App links ---
+
+const ApplicationBrand& AdInitializer::Brand() {
+    return SelectedBrand ? *SelectedBrand : ZEKTSettings::getBrand();
+}
+
+void AdInitializer::MoreAppsButtonPress() {
+    OpenAddress(Brand().MoreAppURL_Android);
+}
+
+void AdInitializer::YoutubeButtonClick() {
+    const std::string address = Brand().Youtube_URL;
+    Log::Debug("Opening Youtube " + address);
+    OpenAddress(address);
+}
+
+void AdInitializer::FBButtonClick() {
+    OpenAddress(Brand().FB_URL);
+}
+
+void AdInitializer::TwitterButtonClick() {
+    OpenAddress(Brand().Twitter_URL);
+}
+
+void AdInitializer::GPlusButtonClick() {
+    OpenAddress(Brand().GPlus_URL);
+}
+
+void AdInitializer::InstagramButtonClick() {
+    const std::string address = Brand().Instagram_URL;
+    Log::Debug("Opening Instagram " + address);
+    OpenAddress(address);
+}
+
+void AdInitializer::PrivacyPolicyButtonPress() {
+    const std::string address = PrivacyDialogueURL;
+    Log::Debug("Opening URL " + address);
+    OpenAddress(address);
+}
+
+void AdInitializer::RateUsButtonPress() {
+    OpenAddress(RateUsAddress());
+}
+
+std::string AdInitializer::RateUsAddress() {
+    std::string base = ZEKTSettings::getSTORE_DETAILS_URL();
+    std::string fragment;
+    if (const std::size_t hash = base.find('#'); hash != std::string::npos) {
+        fragment = base.substr(hash);
+        base.erase(hash);
     }
+    // Any "id" the details address carries is replaced: the page is always this app's.
+    std::string query;
+    if (const std::size_t mark = base.find('?'); mark != std::string::npos) {
+        const std::string given = base.substr(mark + 1);
+        base.erase(mark);
+        std::size_t from = 0;
+        while (from <= given.size()) {
+            std::size_t to = given.find('&', from);
+            if (to == std::string::npos) {
+                to = given.size();
+            }
+            const std::string pair = given.substr(from, to - from);
+            if (!pair.empty() && pair != "id" && pair.rfind("id=", 0) != 0) {
+                query += pair + "&";
+            }
+            from = to + 1;
+        }
+    }
+    return base + "?" + query + "id=" + PercentEncoded(ZEKTSettings::getANDROID_PACKAGE()) +
+           fragment;
 }
 
 // --- Identity ---

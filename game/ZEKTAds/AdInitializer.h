@@ -181,8 +181,26 @@ public:
     static void LogFlurryEvent(const std::string& e);
     static void DailyRewardButtonClick();
     static void ShowCBMoreApps() {}
+    // Create the tracking-consent handler and the notifications handler (which schedules
+    // the play reminder); nothing more.
     static void AppTrackingTransparencyCheckiOS();
     static void InitializeNotificationsHandler();
+
+    // --- App links: each opens an address in the browser or store app and returns at once.
+    // The addresses come from the selected brand (the settings' brand before the start-up),
+    // the schedule's privacy address and the settings' store address; the platform opens
+    // only web and store addresses. Bound by these names to buttons of every scene with an
+    // AdInitializer. ---
+    static void MoreAppsButtonPress();
+    static void YoutubeButtonClick();
+    static void FBButtonClick();
+    static void TwitterButtonClick();
+    static void GPlusButtonClick();
+    static void InstagramButtonClick();
+    static void PrivacyPolicyButtonPress();
+    static void RateUsButtonPress();
+    // The store's details address with the query key "id" set to the package id.
+    static std::string RateUsAddress();
 
     // --- Identity ---
     static const std::string& GetbundleIdentifier();
@@ -206,6 +224,12 @@ protected:
     void OnApplicationPause(bool pauseStatus) override;
 
 private:
+    // Lets buttons call a static operation through the component.
+    template <void (*Operation)()>
+    void Forward() {
+        Operation();
+    }
+    static const ApplicationBrand& Brand();
     static void RunStartup();
     static void PlaceCopy(engine::ObjectHandle AdInitializer::*templateField, const char* what);
     static void AttemptNetwork(AdvertisementType network);

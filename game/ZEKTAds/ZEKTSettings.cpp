@@ -54,6 +54,7 @@ void ZEKTSettings::Bind(engine::TypeBuilder<ZEKTSettings>& t) {
     t.Field("AD_SHOW_DELAY", &ZEKTSettings::AD_SHOW_DELAY);
     ZEKT_SETTINGS_TEXT_AFTER_DELAY(ZEKT_SETTINGS_BIND_TEXT)
 #undef ZEKT_SETTINGS_BIND_TEXT
+    t.Field("STORE_DETAILS_URL", &ZEKTSettings::STORE_DETAILS_URL);
 }
 
 }  // namespace game

@@ -93,6 +93,10 @@ struct ZEKTSettings {
     ZEKT_SETTINGS_TEXT_BEFORE_DELAY(ZEKT_SETTINGS_DECLARE_TEXT)
     float AD_SHOW_DELAY = 60.0f;  // seconds between two interstitial requests that may show
     ZEKT_SETTINGS_TEXT_AFTER_DELAY(ZEKT_SETTINGS_DECLARE_TEXT)
+    // The store's details page of an app, without its "id" (the rate-us address adds the
+    // package id). The store's own address, so a fresh record holds it rather than a
+    // placeholder.
+    std::string STORE_DETAILS_URL = "https://play.google.com/store/apps/details";
 
     static constexpr const char* kResourceName = "ZEKT Ids";
 
@@ -105,6 +109,21 @@ struct ZEKTSettings {
     static float getAD_SHOW_DELAY() { return Instance().AD_SHOW_DELAY; }
     static void SetAD_SHOW_DELAY(float seconds) { Instance().AD_SHOW_DELAY = seconds; }
     static const ApplicationBrand& getBrand() { return Instance().Brand; }
+    static void SetBrand(const ApplicationBrand& brand) { Instance().Brand = brand; }
+    static const engine::AssetRef<engine::TextAsset>& getAdsFile() { return Instance().AdsFile; }
+    static void SetAdsFile(engine::AssetRef<engine::TextAsset> file) {
+        Instance().AdsFile = std::move(file);
+    }
+    static const engine::AssetRef<engine::TextAsset>& getBrandsFile() {
+        return Instance().BrandsFile;
+    }
+    static void SetBrandsFile(engine::AssetRef<engine::TextAsset> file) {
+        Instance().BrandsFile = std::move(file);
+    }
+    static const std::string& getSTORE_DETAILS_URL() { return Instance().STORE_DETAILS_URL; }
+    static void SetSTORE_DETAILS_URL(std::string address) {
+        Instance().STORE_DETAILS_URL = std::move(address);
+    }
     static const engine::AssetRef<engine::TextAsset>& GetAdsOfflineFile() {
         return Instance().AdsFile;
     }

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/core/SceneObject.h"
+#include "engine/platform/links/UrlOpener.h"
 #include "engine/scene/Resources.h"
 #include "game/ZEKTAds/AdsTestEnvironment.h"
 #include "game/gameplay/StoredKeys.h"
@@ -405,7 +406,7 @@ TEST_F(AdInitializerTest, IconAndDialogueTemplatesOfTheCurrentComponentArePlaced
     EXPECT_EQ(countTop("Icon Ad"), 2);
 
     EXPECT_TRUE(AdInitializer::TestInternetReachability(true));
-    AdServices::IsNetworkReachable = [] { return false; };
+    engine::NetworkReachability::SetForcedOffline(true);
     EXPECT_FALSE(AdInitializer::TestInternetReachability(false));
     EXPECT_EQ(countTop("No Internet"), 1);
     EXPECT_FALSE(AdInitializer::TestInternetReachability(true));
@@ -447,8 +448,6 @@ TEST_F(AdInitializerTest, UpdateDialogueIsHeldBackBySkipCountAndShownOnlyForAnOl
 }
 
 TEST_F(AdInitializerTest, PrivacyAndInformationNoticesAreDueOncePerInstallAndVersion) {
-    int notifications = 0;
-    AdServices::CreateNotificationsHandler = [&] { ++notifications; };
     const std::string schedule = Schedule(
         "<PrivacyDialogue><Text>We show "
         "ads</Text><PrivacyURL>https://p.example</PrivacyURL></PrivacyDialogue>"
@@ -462,12 +461,12 @@ TEST_F(AdInitializerTest, PrivacyAndInformationNoticesAreDueOncePerInstallAndVer
     EXPECT_EQ(StoredKeys::Get(StoredKeys::InformationVersion("1.5")), 1);
     EXPECT_TRUE(Logged("Show Privacy Policy"));
     EXPECT_TRUE(Logged("Getting InformationVersion1.5"));
-    EXPECT_EQ(notifications, 0);  // the privacy dialogue's close starts them
+    EXPECT_FALSE(NotificationsHandler::Exists());  // the privacy dialogue's close starts them
+    EXPECT_FALSE(iOSATTHandler::Exists());
 
     // The next launch: both notices were placed already.
     TearDown();
     SetUp();
-    AdServices::CreateNotificationsHandler = [&] { ++notifications; };
     StoredKeys::Set(StoredKeys::PrivacyPolicy, 1);
     StoredKeys::Set(StoredKeys::InformationVersion("1.5"), 1);
     ZEKTSettings::SetInstance(MakeSettings(schedule));
@@ -475,7 +474,9 @@ TEST_F(AdInitializerTest, PrivacyAndInformationNoticesAreDueOncePerInstallAndVer
     EXPECT_FALSE(AdInitializer::WillShowPrivacyDialogue);
     EXPECT_FALSE(AdInitializer::WillShowInformationDialogue);
     EXPECT_TRUE(Logged("Privacy Policy Will Not Show"));
-    EXPECT_EQ(notifications, 1);
+    EXPECT_TRUE(NotificationsHandler::Exists());
+    EXPECT_TRUE(iOSATTHandler::Exists());
+    EXPECT_TRUE(StoredKeys::Has(StoredKeys::OnPlayReminderNotificationID));
 }
 
 TEST_F(AdInitializerTest, IdentifierValuesAndTheSdkKeyNeverReachTheLog) {
@@ -491,6 +492,112 @@ TEST_F(AdInitializerTest, IdentifierValuesAndTheSdkKeyNeverReachTheLog) {
         for (const std::string& secret : secrets) {
             EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
         }
+    }
+}
+
+// --- App links ---
+
+class AppLinksTest : public AdInitializerTest {
+protected:
+    // Starts the ads with a schedule naming `brand` and this brands file.
+    AdInitializer* StartWithBrands(const std::string& brand, const std::string& brands) {
+        ZEKTSettings::SetInstance(MakeSettings(
+            "<TavoNumbers_SERVER><ApplicationBrandName Value=\"" + brand +
+                "\"/><PrivacyDialogue><Text>Ads.</Text><PrivacyURL>https://privacy.example/p"
+                "</PrivacyURL></PrivacyDialogue></TavoNumbers_SERVER>",
+            brands));
+        return CreateInitializer();
+    }
+    // What pressing the button of that name opens ("" when nothing is opened).
+    static std::string Opens(AdInitializer* ads, const char* button) {
+        engine::UrlOpener::Reset();
+        EXPECT_TRUE(ads->CallMethod(button)) << button;
+        return engine::UrlOpener::LastOpened();
+    }
+    static std::string Brand(const std::string& name, const std::string& links) {
+        return "<Brand Name=\"" + name + "\">" + links + "</Brand>";
+    }
+    static std::string Link(const char* element, const std::string& address) {
+        return std::string("<") + element + " Value=\"" + address + "\"/>";
+    }
+};
+
+TEST_F(AppLinksTest, WithoutABrandMatchTheLinksOpenTheAssetsAddresses) {
+    AdInitializer* ads = StartWithBrands(
+        "Nobody",
+        "<Brands>" + Brand("Test Brand", Link("FB_URL", "https://fb.example/x")) + "</Brands>");
+    EXPECT_FALSE(Logged("Found Brand"));
+    EXPECT_EQ(Opens(ads, "FBButtonClick"), "https://fb.example/asset");
+    EXPECT_EQ(Opens(ads, "InstagramButtonClick"), "https://instagram.example/asset");
+    EXPECT_TRUE(Logged("Opening Instagram https://instagram.example/asset"));
+    EXPECT_EQ(Opens(ads, "YoutubeButtonClick"), "https://youtube.example/asset");
+    EXPECT_TRUE(Logged("Opening Youtube https://youtube.example/asset"));
+    EXPECT_EQ(Opens(ads, "PrivacyPolicyButtonPress"), "https://privacy.example/p");
+    EXPECT_TRUE(Logged("Opening URL https://privacy.example/p"));
+    EXPECT_EQ(Opens(ads, "RateUsButtonPress"),
+              "https://play.google.com/store/apps/details?id=" + kPackage);
+}
+
+TEST_F(AppLinksTest, ABrandEntryClearsMissingLinksButKeepsInstagramAndYoutube) {
+    const std::string brands =
+        "<Brands>" +
+        Brand("Furrow", Link("MoreAppURL_Android", "https://store.example/first") +
+                            Link("Twitter_URL", "https://twitter.example/first")) +
+        Brand("Other", Link("FB_URL", "https://fb.example/other")) +
+        Brand("Furrow", Link("MoreAppURL_Android", "https://store.example/dev") +
+                            Link("GPlus_URL", "https://gplus.example/furrow") +
+                            Link("Youtube_URL", "https://youtube.example/furrow") +
+                            Link("Instagram_URL", "")) +
+        "</Brands>";
+    AdInitializer* ads = StartWithBrands("Furrow", brands);
+    EXPECT_EQ(Count("Found Brand"), 2);
+    // The later entry wins; what it lacks is cleared, except Instagram and Youtube.
+    EXPECT_EQ(Opens(ads, "MoreAppsButtonPress"), "https://store.example/dev");
+    EXPECT_EQ(Opens(ads, "GPlusButtonClick"), "https://gplus.example/furrow");
+    EXPECT_EQ(Opens(ads, "YoutubeButtonClick"), "https://youtube.example/furrow");
+    EXPECT_EQ(Opens(ads, "InstagramButtonClick"), "https://instagram.example/asset");
+    EXPECT_EQ(Opens(ads, "TwitterButtonClick"), "");
+    EXPECT_EQ(Opens(ads, "FBButtonClick"), "");
+    EXPECT_TRUE(Logged("The address \"\" is not opened: the address is empty"));
+    EXPECT_EQ(AdInitializer::SelectedBrand->BrandName, "Furrow");
+    // Another brand, yet the rate-us page is still this app's.
+    EXPECT_EQ(Opens(ads, "RateUsButtonPress"),
+              "https://play.google.com/store/apps/details?id=" + kPackage);
+}
+
+TEST_F(AppLinksTest, LinksThatAreNotWebOrStoreAddressesAreRefused) {
+    AdInitializer* ads = StartWithBrands(
+        "Evil", "<Brands>" +
+                    Brand("Evil", Link("FB_URL", "file:///etc/passwd") +
+                                      Link("Twitter_URL", "javascript:alert(1)") +
+                                      Link("MoreAppURL_Android", "market://dev?id=7310426518")) +
+                    "</Brands>");
+    EXPECT_EQ(Opens(ads, "FBButtonClick"), "");
+    EXPECT_EQ(Opens(ads, "TwitterButtonClick"), "");
+    EXPECT_TRUE(Logged("The address \"javascript:alert(1)\" is not opened: ", true));
+    EXPECT_EQ(Opens(ads, "MoreAppsButtonPress"), "market://dev?id=7310426518");
+}
+
+TEST_F(AppLinksTest, TheRateUsAddressIsTheStoresDetailsPageWithThePackageId) {
+    struct Case {
+        std::string details;
+        std::string package;
+        std::string address;
+    };
+    const Case cases[] = {
+        {"https://play.google.com/store/apps/details", "com.example.farm",
+         "https://play.google.com/store/apps/details?id=com.example.farm"},
+        {"market://details", "com.example.farm", "market://details?id=com.example.farm"},
+        {"https://store.example/details?hl=en&id=com.other.app&gl=US#top", "com.example.farm",
+         "https://store.example/details?hl=en&gl=US&id=com.example.farm#top"},
+        {"https://store.example/details", "com.example farm&x=1",
+         "https://store.example/details?id=com.example%20farm%26x%3D1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.details);
+        ZEKTSettings::SetSTORE_DETAILS_URL(c.details);
+        ZEKTSettings::SetANDROID_PACKAGE(c.package);
+        EXPECT_EQ(AdInitializer::RateUsAddress(), c.address);
     }
 }
 

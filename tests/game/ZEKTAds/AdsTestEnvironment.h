@@ -11,18 +11,26 @@
 
 #include "engine/core/DataAsset.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/io/ContentPaths.h"
 #include "engine/io/DataFolders.h"
 #include "engine/io/PreferenceStore.h"
+#include "engine/scene/TemplateLibrary.h"
 #include "engine/platform/ads/AdMediationSdk.h"
 #include "engine/platform/ads/AdMediationSystem.h"
+#include "engine/platform/desktop/ExternalProgram.h"
+#include "engine/platform/links/UrlOpener.h"
+#include "engine/platform/net/NetworkReachability.h"
+#include "engine/platform/notify/LocalNotifications.h"
 #include "game/ZEKTAds/AdInitializer.h"
 #include "game/ZEKTAds/AdServices.h"
 #include "game/ZEKTAds/AdvertisementHandler.h"
 #include "game/ZEKTAds/AppLovinAdHander.h"
+#include "game/ZEKTAds/NotificationsHandler.h"
 #include "game/ZEKTAds/ZEKTSettings.h"
+#include "game/ZEKTAds/iOSATTHandler.h"
 
 // A fresh process for the ads framework in every test: no stored values, no reader, adapter
 // or SDK state, settings built in code, and data and content folders of the test's own.
@@ -113,19 +121,44 @@ protected:
         fs::create_directories(contentDir);
         engine::DataFolders::SetOverride(dataDir);
         engine::ContentPaths::SetOverride(contentDir);
-        game::ZEKTSettings::SetInstance(MakeSettings(Schedule("")));
         if (!systemAdded_) {  // SetUp may run again inside a table test
             world.AddSystem(system);
             systemAdded_ = true;
         }
-        // A ready-to-use SDK: quick loads and a scripted user who watches to the end.
-        engine::AdMediationConfig config;
-        config.initializeSeconds = 0.5f;
-        for (engine::AdUnitBehaviour& b : config.formats) {
-            b.loadSeconds = 1.0f;
-            b.adSeconds = 5.0f;
+        StartProcess();
+    }
+
+    // The app ends and starts again: the scenes and every process-wide state are gone; the
+    // data folder stays, and so do the stored values once the test has opened the store's
+    // file (UseStoreFile).
+    void Relaunch() {
+        for (const auto& child : world.PersistentScene().Root().Children()) {
+            world.Destroy(*child);
         }
-        engine::AdMediationSdk::Instance().Configure(config);
+        world.ReplaceActiveScene(std::make_unique<engine::Scene>("Relaunched"));
+        world.Frame(kFrame);
+        const fs::path store = engine::PreferenceStore::File();
+        ResetProcess();
+        engine::Time::Reset();
+        engine::Log::ClearCapture();
+        if (!store.empty()) {
+            engine::PreferenceStore::Open(store);
+        }
+        StartProcess();
+    }
+    void UseStoreFile() { engine::PreferenceStore::Open(dataDir / "prefs.sqlite"); }
+
+    // A copy of one of the game's own templates (content/templates), placed in the scene as
+    // the game places it; the test's content folder stays in use for everything else.
+    engine::SceneObject* PlacePackagedTemplate(const std::string& name) {
+        engine::ContentPaths::SetOverride({});
+        engine::TemplateLibrary::Clear();
+        engine::ContentError error;
+        engine::SceneObject* original = engine::TemplateLibrary::Get(name, error);
+        engine::SceneObject* copy = original ? world.Instantiate(*original) : nullptr;
+        EXPECT_NE(copy, nullptr) << error.ToText();
+        engine::ContentPaths::SetOverride(contentDir);
+        return copy;
     }
 
     void TearDown() override {
@@ -136,6 +169,19 @@ protected:
         fs::remove_all(root, ec);
     }
 
+    // Settings built in code and a ready-to-use SDK: quick loads and a scripted user who
+    // watches to the end.
+    static void StartProcess() {
+        game::ZEKTSettings::SetInstance(MakeSettings(Schedule("")));
+        engine::AdMediationConfig config;
+        config.initializeSeconds = 0.5f;
+        for (engine::AdUnitBehaviour& b : config.formats) {
+            b.loadSeconds = 1.0f;
+            b.adSeconds = 5.0f;
+        }
+        engine::AdMediationSdk::Instance().Configure(config);
+    }
+
     static void ResetProcess() {
         game::AdInitializer::ResetProcessState();
         game::AdvertisementHandler::DestroyInstance();
@@ -143,6 +189,14 @@ protected:
         engine::AdMediationSdk::Instance().Reset();
         game::AdServices::Reset();
         game::ZEKTSettings::ResetInstance();
+        game::NotificationsHandler::ResetInstance();
+        game::iOSATTHandler::ResetInstance();
+        engine::LocalNotifications::Reset();
+        // Reachable unless a test says otherwise: this machine may have no network.
+        engine::NetworkReachability::SetForced(true);
+        engine::UrlOpener::Reset();
+        engine::ExternalProgram::SetLaunching(false);
+        engine::ExternalProgram::ClearHistory();
         engine::PreferenceStore::Close();
     }
 
@@ -157,8 +211,8 @@ protected:
         return contentDir / "ZEKTAds" / "ManualXML" / (kPackage + ".xml");
     }
 
-    static bool Logged(const std::string& text) {
-        return engine::Log::Find(text, false) != nullptr;
+    static bool Logged(const std::string& text, bool substring = false) {
+        return engine::Log::Find(text, substring) != nullptr;
     }
     // Debug lines since `after` that start with `prefix`, in order.
     static std::vector<std::string> LinesStartingWith(const std::string& prefix,

@@ -92,6 +92,8 @@ TEST_F(ZEKTSettingsTest, WithoutThePackagedAssetTheDefaultsHoldTheirOwnNames) {
     EXPECT_FLOAT_EQ(s.AD_SHOW_DELAY, 60.0f);
     EXPECT_FALSE(s.AdsFile.IsSet());
     EXPECT_TRUE(s.Brand.BrandName.empty());
+    // The store's own address is no identifier: a fresh record can still rate the app.
+    EXPECT_EQ(s.STORE_DETAILS_URL, "https://play.google.com/store/apps/details");
     std::filesystem::remove_all(empty);
 }
 
@@ -113,6 +115,20 @@ TEST_F(ZEKTSettingsTest, StaticSettersChangeTheSharedRecordAndBrandCopyLeavesYou
     EXPECT_EQ(ZEKTSettings::getBrand().BrandName, "Other");
     EXPECT_EQ(ZEKTSettings::getBrand().AppLovinAppID, "key");
     EXPECT_EQ(ZEKTSettings::getBrand().Youtube_URL, "https://y.example/kept");
+
+    // Every field has its getter and setter, the references and the store address too.
+    auto schedule = std::make_shared<engine::TextAsset>();
+    ZEKTSettings::SetAdsFile(engine::AssetRef<engine::TextAsset>(schedule, "S"));
+    EXPECT_EQ(ZEKTSettings::getAdsFile().Get(), schedule.get());
+    EXPECT_EQ(ZEKTSettings::GetAdsOfflineFile().Get(), schedule.get());
+    ZEKTSettings::SetBrandsFile(engine::AssetRef<engine::TextAsset>(schedule, "B"));
+    EXPECT_EQ(ZEKTSettings::getBrandsFile().Name(), "B");
+    ZEKTSettings::SetSTORE_DETAILS_URL("market://details");
+    EXPECT_EQ(ZEKTSettings::getSTORE_DETAILS_URL(), "market://details");
+    ApplicationBrand whole;
+    whole.Youtube_URL = "https://y.example/whole";
+    ZEKTSettings::SetBrand(whole);
+    EXPECT_EQ(ZEKTSettings::getBrand().Youtube_URL, "https://y.example/whole");
 }
 
 }  // namespace

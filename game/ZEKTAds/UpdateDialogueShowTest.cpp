@@ -1,0 +1,20 @@
+#include "game/ZEKTAds/UpdateDialogueShowTest.h"
+
+#include "game/ZEKTAds/AdInitializer.h"
+#include "game/ZEKTAds/StartupDialogueWatch.h"
+
+namespace game {
+
+CROPLINE_REGISTER_COMPONENT(UpdateDialogueShowTest)
+
+void UpdateDialogueShowTest::Bind(engine::TypeBuilder<UpdateDialogueShowTest>& t) {
+    t.Field("UpdateDialogue", &UpdateDialogueShowTest::UpdateDialogue)
+        .Field("UpdateDialogueInstance", &UpdateDialogueShowTest::UpdateDialogueInstance);
+}
+
+void UpdateDialogueShowTest::Update() {
+    PlaceDueDialogue(AdInitializer::WillShowUpdateDialogueOnMainMenu, UpdateDialogue,
+                     UpdateDialogueInstance, "UpdateDialogueShowTest");
+}
+
+}  // namespace game
