@@ -126,8 +126,13 @@ TEST_F(IconAdHandlerTest, WithNoDelayTheIconsAdvanceAsFastAsTheirDownloadsFinish
     AddIcon("/a.png", 4, 4, "https://store.example/a");
     AddIcon("/b.png", 4, 4, "https://store.example/b");
     AddIcon("/c.png", 4, 4, "https://store.example/c");
-    MakeIcon();
+    IconAdHandler* handler = MakeIcon();
+    ASSERT_TRUE(RunUntil([&] { return handler->ShownPicture() != nullptr; }));
+    const engine::Texture* texture = handler->ShownPicture();
     ASSERT_TRUE(RunUntil([&] { return Count("Done Icon From URL ") >= 7; }));
+    // Every new picture replaces the pixels of the icon's one texture.
+    EXPECT_EQ(handler->ShownPicture(), texture);
+    EXPECT_GE(texture->Version(), 7u);
     const std::vector<std::string> shown = LinesStartingWith("Done Icon From URL ");
     const char* order[] = {"/a.png", "/b.png", "/c.png", "/a.png", "/b.png", "/c.png", "/a.png"};
     for (int i = 0; i < 7; ++i) {

@@ -1,0 +1,7 @@
+#include "game/audio/BackgroundMusicVolume.h"
+
+namespace game {
+
+CROPLINE_REGISTER_COMPONENT(BackgroundMusicVolume)
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/audio/EffectsVolume.h"
+
+namespace game {
+
+CROPLINE_REGISTER_COMPONENT(EffectsVolume)
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#include "game/menus/GamePlaySceneBackHandler.h"
+
+#include "game/ZEKTAds/AdInitializer.h"
+
+namespace game {
+
+CROPLINE_REGISTER_COMPONENT(GamePlaySceneBackHandler)
+
+void GamePlaySceneBackHandler::Bind(engine::TypeBuilder<GamePlaySceneBackHandler>& /*t*/) {}
+
+void GamePlaySceneBackHandler::Start() {
+    AdInitializer::ShowGamePlayStartAdd();
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/ComponentRef.h"
+#include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
+
+// Null-safe steps the menu screens repeat on their designer-set references: a missing
+// optional object or text is skipped.
+namespace game::menu {
+
+inline void Show(const engine::ObjectHandle& object, bool shown) {
+    if (engine::SceneObject* o = object.Get()) {
+        o->SetActive(shown);
+    }
+}
+
+inline bool IsShown(const engine::ObjectHandle& object) {
+    engine::SceneObject* o = object.Get();
+    return o && o->ActiveSelf();
+}
+
+inline void SetText(const engine::ComponentRef<engine::Text>& text, std::string value) {
+    if (engine::Text* t = text.Get()) {
+        t->text = std::move(value);
+    }
+}
+
+inline std::string TextOf(const engine::ComponentRef<engine::Text>& text) {
+    engine::Text* t = text.Get();
+    return t ? t->text : std::string();
+}
+
+}  // namespace game::menu

@@ -1,0 +1,155 @@
+#include "game/menus/_GameSaveLoad.h"
+
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/io/DataFolders.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/menus/AtomicFile.h"
+
+namespace game {
+
+CROPLINE_REGISTER_COMPONENT(_GameSaveLoad)
+
+namespace {
+
+constexpr const char* kSaveFileName = "SaveData.xml";
+constexpr const char* kPlaceholderName = "Farmer Jo";
+
+// A widget rectangle placed in pixels from the top-left corner of its parent.
+engine::SceneObject* Place(engine::SceneObject& parent, const std::string& name,
+                           const _GameSaveLoad::ScreenRect& r) {
+    engine::SceneObject* o = parent.GetScene()->CreateObject(name, &parent);
+    auto* rect = o->AddComponent<engine::RectTransform>();
+    rect->anchorMin = {0, 1};
+    rect->anchorMax = {0, 1};
+    rect->pivot = {0, 1};
+    rect->anchoredPosition = {r.x, -r.y};
+    rect->sizeDelta = {r.width, r.height};
+    return o;
+}
+
+engine::Text* AddText(engine::SceneObject& o, int size, engine::Color color) {
+    auto* text = o.AddComponent<engine::Text>();
+    text->fontSize = size;
+    text->color = color;
+    text->raycastTarget = false;
+    return text;
+}
+
+}  // namespace
+
+void _GameSaveLoad::Bind(engine::TypeBuilder<_GameSaveLoad>& t) {
+    using G = _GameSaveLoad;
+    t.Field("_Player", &G::_Player)
+        .Field("_FileLocation", &G::_FileLocation)
+        .Field("_FileName", &G::_FileName)
+        .Field("_PlayerName", &G::_PlayerName)
+        .Field("myData", &G::myData)
+        .Field("_data", &G::_data)
+        .Field("VPosition", &G::VPosition)
+        .Method("Save", &G::Save)
+        .Method("Load", &G::Load);
+}
+
+void _GameSaveLoad::Start() {
+    _FileLocation = engine::DataFolders::UserDataDir().string();
+    _FileName = kSaveFileName;
+    _PlayerName = kPlaceholderName;
+    BuildPanel();
+}
+
+void _GameSaveLoad::BuildPanel() {
+    engine::SceneObject* panel = Owner().GetScene()->CreateObject("SaveLoadPanel", &Owner());
+    auto* rect = panel->AddComponent<engine::RectTransform>();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    rect->sizeDelta = {0, 0};
+    panel->AddComponent<engine::Canvas>()->sortingOrder = 90;
+    engine::ComponentRef<_GameSaveLoad> self(this);
+    auto button = [&](const char* label, const ScreenRect& r, void (_GameSaveLoad::*action)()) {
+        engine::SceneObject* b = Place(*panel, label, r);
+        b->AddComponent<engine::Image>()->color = {0.18f, 0.42f, 0.23f, 0.9f};
+        b->AddComponent<engine::Button>()->onClick.AddListener([self, action] {
+            if (_GameSaveLoad* s = self.Get()) {
+                (s->*action)();
+            }
+        });
+        engine::SceneObject* caption = Place(*b, "Label", {0, 0, r.width, r.height});
+        engine::Text* text = AddText(*caption, 14, {1, 1, 1, 1});
+        text->text = label;
+        text->alignment = engine::TextAnchor::MiddleCenter;
+    };
+    button("Save", kSaveButton, &_GameSaveLoad::Save);
+    button("Load", kLoadButton, &_GameSaveLoad::Load);
+    saveMessage_ = AddText(*Place(*panel, "SaveMessage", kSaveMessage), 14, {1, 1, 1, 1});
+    loadMessage_ = AddText(*Place(*panel, "LoadMessage", kLoadMessage), 14, {1, 1, 1, 1});
+}
+
+std::string _GameSaveLoad::SavePath() const {
+    return (std::filesystem::path(_FileLocation) / _FileName).string();
+}
+
+void _GameSaveLoad::Save() {
+    if (engine::Text* message = saveMessage_.Get()) {
+        message->text = "Saving to: " + _FileLocation;
+    }
+    engine::SceneObject* player = _Player.Get();
+    if (player) {
+        const engine::Vector3 p = player->GetTransform().Position();
+        myData._iUser.x = p.x;
+        myData._iUser.y = p.y;
+        myData._iUser.z = p.z;
+    }
+    myData._iUser.name = _PlayerName;
+    _data = myData.ToXml();
+    std::string error;
+    if (!AtomicFile::Write(SavePath(), _data, error)) {
+        engine::Log::Error("Save file not written: " + error);
+        if (engine::Text* message = saveMessage_.Get()) {
+            message->text = "Could not save: " + error;
+        }
+        return;
+    }
+    engine::Log::Debug("File written.");
+}
+
+void _GameSaveLoad::Load() {
+    if (engine::Text* message = loadMessage_.Get()) {
+        message->text = "Loading from: " + _FileLocation;
+    }
+    std::string text, error;
+    if (!AtomicFile::Read(SavePath(), text, error)) {
+        engine::Log::Error("Save file not read: " + error);
+        if (engine::Text* message = loadMessage_.Get()) {
+            message->text = "Could not load: " + error;
+        }
+        return;
+    }
+    _data = text;
+    engine::Log::Debug("File Read");
+    if (_data.empty()) {
+        return;
+    }
+    std::optional<UserData> read = UserData::FromXml(_data, error);
+    if (!read) {
+        engine::Log::Error("Save file not read: " + SavePath() + ": " + error);
+        if (engine::Text* message = loadMessage_.Get()) {
+            message->text = "Could not load: " + error;
+        }
+        return;
+    }
+    myData = *read;
+    VPosition = {myData._iUser.x, myData._iUser.y, myData._iUser.z};
+    if (engine::SceneObject* player = _Player.Get()) {
+        player->GetTransform().SetPosition(VPosition);
+    }
+    engine::Log::Debug(myData._iUser.name);
+}
+
+}  // namespace game
