@@ -107,15 +107,15 @@ std::string BigSceneText() {
     return f.str();
 }
 
-// The parts of a load: reading the text into a spec, and building objects from it.
+// The parts of a load: reading the text into a plan, and building objects from it.
 void ReadTenThousandObjectSpec(benchmark::State& state) {
     std::string text = BigSceneText();
     engine::World world;
     for (auto _ : state) {
-        engine::SceneSpec spec;
+        engine::SceneSpec plan;
         engine::ContentError error;
-        engine::ContentReader::ReadScene(text, "Big.json", spec, error);
-        benchmark::DoNotOptimize(spec.objects.size());
+        engine::ContentReader::ReadScene(text, "Big.json", plan, error);
+        benchmark::DoNotOptimize(plan.objects.size());
     }
 }
 BENCHMARK(ReadTenThousandObjectSpec)->Unit(benchmark::kMillisecond);
@@ -123,11 +123,11 @@ BENCHMARK(ReadTenThousandObjectSpec)->Unit(benchmark::kMillisecond);
 void BuildTenThousandObjects(benchmark::State& state) {
     std::string text = BigSceneText();
     engine::World world;
-    engine::SceneSpec spec;
+    engine::SceneSpec plan;
     engine::ContentError error;
-    engine::ContentReader::ReadScene(text, "Big.json", spec, error);
+    engine::ContentReader::ReadScene(text, "Big.json", plan, error);
     for (auto _ : state) {
-        engine::SceneBuilder builder(spec, "Big");
+        engine::SceneBuilder builder(plan, "Big");
         builder.BuildAll();
         state.PauseTiming();
         auto scene = builder.TakeScene();

@@ -85,17 +85,17 @@ std::shared_ptr<void> LoadClip(const std::string& name, ContentError& error) {
 std::shared_ptr<AudioClip> DecodeWav(std::string name, const std::string& bytes,
                                      std::string& error) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &wav, &buffer, &length)) {
         error = std::string("not a readable WAV file (") + SDL_GetError() + ")";
         return nullptr;
     }
-    int channels = std::min<int>(spec.channels, 2);
+    int channels = std::min<int>(wav.channels, 2);
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
-                          static_cast<Uint8>(channels), spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS,
+                          static_cast<Uint8>(channels), wav.freq) < 0) {
         SDL_FreeWAV(buffer);
         error = std::string("unsupported WAV format (") + SDL_GetError() + ")";
         return nullptr;
@@ -113,7 +113,7 @@ std::shared_ptr<AudioClip> DecodeWav(std::string name, const std::string& bytes,
     std::size_t bytesOut = cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : length;
     std::vector<float> samples(bytesOut / sizeof(float));
     std::copy_n(reinterpret_cast<const float*>(work.data()), samples.size(), samples.data());
-    return AudioClip::FromSamples(std::move(name), spec.freq, channels, std::move(samples));
+    return AudioClip::FromSamples(std::move(name), wav.freq, channels, std::move(samples));
 }
 
 std::shared_ptr<AudioClip> DecodeOgg(std::string name, const std::string& bytes,

@@ -54,11 +54,11 @@ bool CheckContent(ContentError& error, std::size_t* checkedFiles) {
             error = {file.string(), "", why};
             return false;
         }
-        SceneSpec spec;
-        if (!ContentReader::ReadScene(text, file.string(), spec, error)) {
+        SceneSpec plan;
+        if (!ContentReader::ReadScene(text, file.string(), plan, error)) {
             return false;
         }
-        SceneBuilder builder(std::move(spec), file.stem().string());
+        SceneBuilder builder(std::move(plan), file.stem().string());
         if (!builder.BuildAll()) {
             error = builder.Error();
             return false;

@@ -323,17 +323,17 @@ ComponentSpec ReadComponent(const Json& j, const std::string& where, bool typeOn
     if (!typeOnly && !type->createComponent) {
         Fail(where, typeName + " is an abstract component type");
     }
-    ComponentSpec spec;
-    spec.type = type;
+    ComponentSpec plan;
+    plan.type = type;
     if (j.contains("enabled")) {
         if (!j["enabled"].is_boolean())
             Fail(where + " enabled", "expected true or false");
-        spec.enabled = j["enabled"].GetBool();
+        plan.enabled = j["enabled"].GetBool();
     }
     if (j.contains("fields")) {
-        spec.fields = ReadFields(j["fields"], *type, where + " " + typeName);
+        plan.fields = ReadFields(j["fields"], *type, where + " " + typeName);
     }
-    return spec;
+    return plan;
 }
 
 ObjectSpec ReadObject(const Json& j, const std::string& parentPath) {
@@ -455,12 +455,12 @@ bool ContentReader::ReadScene(const std::string& text, const std::string& file, 
             Fail("", "a scene file is a record with a list \"objects\"");
         }
         CheckKeys(j, {"objects"}, "");
-        SceneSpec spec;
-        spec.file = file;
+        SceneSpec plan;
+        plan.file = file;
         for (const Json& o : j["objects"]) {
-            spec.objects.push_back(ReadObject(o, ""));
+            plan.objects.push_back(ReadObject(o, ""));
         }
-        out = std::move(spec);
+        out = std::move(plan);
     });
 }
 
@@ -478,13 +478,13 @@ bool ContentReader::ReadAsset(const std::string& text, const std::string& file, 
         if (!type || type->kind != TypeKind::Asset) {
             Fail("type", "no data asset type \"" + typeName + "\"");
         }
-        AssetSpec spec;
-        spec.file = file;
-        spec.type = type;
+        AssetSpec plan;
+        plan.file = file;
+        plan.type = type;
         if (j.contains("fields")) {
-            spec.fields = ReadFields(j["fields"], *type, typeName);
+            plan.fields = ReadFields(j["fields"], *type, typeName);
         }
-        out = std::move(spec);
+        out = std::move(plan);
     });
 }
 

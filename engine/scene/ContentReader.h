@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// Reads content texts (JSON) into specs. Bytes in, a spec or one error out; no input makes
+// Reads content texts (JSON) into descriptions. Bytes in, a description or one error out; no input makes
 // them crash. `file` only labels errors.
 class ContentReader {
 public:

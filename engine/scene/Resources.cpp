@@ -51,24 +51,24 @@ std::shared_ptr<void> ResolveForAssetRef(const TypeInfo& type, const std::string
 
 std::shared_ptr<void> Resources::ReadDataAsset(const std::string& text, const std::string& file,
                                                const TypeInfo* expected, ContentError& error) {
-    AssetSpec spec;
-    if (!ContentReader::ReadAsset(text, file, spec, error)) {
+    AssetSpec plan;
+    if (!ContentReader::ReadAsset(text, file, plan, error)) {
         return nullptr;
     }
-    if (expected && !spec.type->IsA(*expected)) {
-        error = {file, "type", "is a " + spec.type->name + ", not a " + expected->name};
+    if (expected && !plan.type->IsA(*expected)) {
+        error = {file, "type", "is a " + plan.type->name + ", not a " + expected->name};
         return nullptr;
     }
-    if (!spec.type->createObject) {
-        error = {file, "type", spec.type->name + " cannot be made"};
+    if (!plan.type->createObject) {
+        error = {file, "type", plan.type->name + " cannot be made"};
         return nullptr;
     }
-    std::shared_ptr<void> object = spec.type->createObject();
-    for (FieldSpec& f : spec.fields) {
+    std::shared_ptr<void> object = plan.type->createObject();
+    for (FieldSpec& f : plan.fields) {
         std::string why;
         if (!ResolveReferences(f.value, *f.field->type, nullptr, why) ||
             !f.field->set(object.get(), f.value, why)) {
-            error = {file, spec.type->name + " field " + f.field->name, why};
+            error = {file, plan.type->name + " field " + f.field->name, why};
             return nullptr;
         }
     }

@@ -135,8 +135,8 @@ bool ResolveReferences(Value& value, const TypeDesc& type, SceneObject* holder,
     }
 }
 
-SceneBuilder::SceneBuilder(SceneSpec spec, std::string sceneName)
-    : spec_(std::move(spec)), scene_(std::make_unique<Scene>(std::move(sceneName))) {
+SceneBuilder::SceneBuilder(SceneSpec plan, std::string sceneName)
+    : spec_(std::move(plan)), scene_(std::make_unique<Scene>(std::move(sceneName))) {
     for (const ObjectSpec& o : spec_.objects) {
         objectJobs_.push_back({&o, ObjectHandle{}, ""});
     }
@@ -153,7 +153,7 @@ bool SceneBuilder::Fail(std::string where, std::string message) {
 }
 
 bool SceneBuilder::MakeObject(const ObjectJob& job) {
-    const ObjectSpec& s = *job.spec;
+    const ObjectSpec& s = *job.plan;
     const std::string path = job.parentPath + "/" + s.name;
     SceneObject* parent = job.parent.IsNull() ? &scene_->Root() : job.parent.Get();
     if (!parent) {
@@ -231,14 +231,14 @@ bool SceneBuilder::ApplyFields(const FieldJob& job) {
     if (!o || !c) {
         return Fail(job.where, "the object is gone");
     }
-    for (const FieldSpec& f : job.spec->fields) {
+    for (const FieldSpec& f : job.plan->fields) {
         Value v = f.value;
         std::string error;
         if (!ResolveReferences(v, *f.field->type, o, error) || !f.field->set(c, v, error)) {
             return Fail(job.where + " field " + f.field->name, error);
         }
     }
-    if (!job.spec->enabled) {
+    if (!job.plan->enabled) {
         c->SetEnabled(false);
     }
     return true;

@@ -9,12 +9,12 @@
 
 namespace engine {
 
-// Turns a scene spec into a scene that is not live yet, a little at a time so that an
+// Turns a scene plan into a scene that is not live yet, a little at a time so that an
 // asynchronous load can spread the work over frames: first every object (template copies
 // included), then every component's fields, with references resolved by path.
 class SceneBuilder {
 public:
-    SceneBuilder(SceneSpec spec, std::string sceneName);
+    SceneBuilder(SceneSpec plan, std::string sceneName);
     ~SceneBuilder();
 
     // Does up to `budget` units of work; true once finished (built or failed).
@@ -31,14 +31,14 @@ public:
 
 private:
     struct ObjectJob {
-        const ObjectSpec* spec;
+        const ObjectSpec* plan;
         ObjectHandle parent;  // empty: top level
         std::string parentPath;
     };
     struct FieldJob {
         ObjectHandle object;
         ComponentHandle component;
-        const ComponentSpec* spec;
+        const ComponentSpec* plan;
         std::string where;
     };
 

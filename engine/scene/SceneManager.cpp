@@ -41,11 +41,11 @@ std::unique_ptr<SceneBuilder> SceneManager::Prepare(const std::string& name, Con
         error = {file.string(), "", "no scene \"" + name + "\" (" + why + ")"};
         return nullptr;
     }
-    SceneSpec spec;
-    if (!ContentReader::ReadScene(text, file.string(), spec, error)) {
+    SceneSpec plan;
+    if (!ContentReader::ReadScene(text, file.string(), plan, error)) {
         return nullptr;
     }
-    return std::make_unique<SceneBuilder>(std::move(spec), name);
+    return std::make_unique<SceneBuilder>(std::move(plan), name);
 }
 
 bool SceneManager::Activate(SceneBuilder& builder) {

@@ -777,14 +777,14 @@ private:
     std::unordered_map<const TypeInfo*, ValueRecord> defaultRecords_;
 };
 
-void CollectOrigins(const std::vector<ObjectSpec>& specs, const SceneObject& parent,
+void CollectOrigins(const std::vector<ObjectSpec>& plans, const SceneObject& parent,
                     std::size_t firstChild, SceneOrigins& out) {
-    for (std::size_t i = 0; i < specs.size(); ++i) {
+    for (std::size_t i = 0; i < plans.size(); ++i) {
         const std::size_t at = firstChild + i;
         if (at >= parent.ChildCount()) {
             return;
         }
-        const ObjectSpec& s = specs[i];
+        const ObjectSpec& s = plans[i];
         const SceneObject& o = *parent.Child(at);
         std::size_t templateChildren = 0;
         if (!s.templateName.empty()) {
@@ -843,10 +843,10 @@ std::string SceneWriter::FormatFloat(float value) {
     return buf;
 }
 
-SceneOrigins SceneWriter::OriginsFromSpec(const SceneSpec& spec, const Scene& scene,
+SceneOrigins SceneWriter::OriginsFromSpec(const SceneSpec& plan, const Scene& scene,
                                           const std::vector<ObjectHandle>& persistent) {
     SceneOrigins out;
-    CollectOrigins(spec.objects, scene.Root(), 0, out);
+    CollectOrigins(plan.objects, scene.Root(), 0, out);
     for (const ObjectHandle& h : persistent) {
         if (const SceneObject* o = h.Get()) {
             out.persistent.insert(o);

@@ -32,9 +32,9 @@ struct SceneOrigins {
 // or children, or changed names, tags, layers, active flags or transforms).
 class SceneWriter {
 public:
-    // The origins of a scene that `spec` was built into (SceneBuilder): the objects made
+    // The origins of a scene that `plan` was built into (SceneBuilder): the objects made
     // from templates and the persistent ones.
-    static SceneOrigins OriginsFromSpec(const SceneSpec& spec, const Scene& scene,
+    static SceneOrigins OriginsFromSpec(const SceneSpec& plan, const Scene& scene,
                                         const std::vector<ObjectHandle>& persistent);
 
     // The scene's top-level objects as content text. False with `error` (its `where` and

@@ -36,16 +36,16 @@ SceneObject* TemplateLibrary::Get(const std::string& name, ContentError& error) 
         error = {file.string(), "", "no template \"" + name + "\" (" + why + ")"};
         return nullptr;
     }
-    SceneSpec spec;
-    if (!ContentReader::ReadScene(text, file.string(), spec, error)) {
+    SceneSpec plan;
+    if (!ContentReader::ReadScene(text, file.string(), plan, error)) {
         return nullptr;
     }
-    if (spec.objects.size() != 1) {
+    if (plan.objects.size() != 1) {
         error = {file.string(), "", "a template holds exactly one top object"};
         return nullptr;
     }
     Loading().insert(name);
-    SceneBuilder builder(std::move(spec), name);
+    SceneBuilder builder(std::move(plan), name);
     bool ok = builder.BuildAll();
     Loading().erase(name);
     if (!ok) {

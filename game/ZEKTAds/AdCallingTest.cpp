@@ -125,7 +125,7 @@ void AdCallingTest::ShowApplovinBanner() {
     AdInitializer::ShowAppLovinBannerView();
 }
 void AdCallingTest::ShowUnityAdsBanner() {
-    engine::Log::Debug("Trying To Show Unity Ads Banner Directly");
+    engine::Log::Debug("Trying To Show UnityAd Banner Directly");
     AdInitializer::ShowUnityAdsBannerView();
 }
 void AdCallingTest::ShowVungleAdBanner() {

@@ -443,7 +443,7 @@ void AdInitializer::ShowAdWithAdEventUnconditionally(AdvertisementType typeToSho
 void AdInitializer::AttemptNetwork(AdvertisementType network) {
     switch (network) {
         case AdvertisementType::UnityAd:
-            Log::Debug("Trying To Show Unity Ads");
+            Log::Debug("Trying To Show UnityAd");
             break;
         case AdvertisementType::AdColony:
             Log::Debug("Trying To Show AdColoney Ads");
@@ -638,13 +638,13 @@ void AdInitializer::ShowGoogleMobileAdIncentivizedGetCoins() {
     Log::Debug("Trying To Show Google Mobile Rewarded Ads ");
 }
 void AdInitializer::ShowUnityAdIncentivizedGetCoins() {
-    Log::Debug("Trying To Show Unity Rewarded Ads ");
+    Log::Debug("Trying To Show UnityAd Rewarded ");
 }
 void AdInitializer::ShowVungleAdIncentivizedGetCoins() {
     Log::Debug("Trying To Show Vungle Rewarded Ads ");
 }
 void AdInitializer::ShowFacebookAdsGetCoins() {
-    Log::Debug("Trying To Show Unity Rewarded Ads ");
+    Log::Debug("Trying To Show UnityAd Rewarded ");
 }
 
 // --- Icons, dialogues, analytics ---

@@ -42,8 +42,8 @@ struct PicturePool {
                 return textures[i];
             }
         }
-        auto texture = engine::Texture::FromImage(
-            "IconAd/" + std::to_string(textures.size() + 1), engine::ImageData{});
+        auto texture = engine::Texture::FromImage("IconAd/" + std::to_string(textures.size() + 1),
+                                                  engine::ImageData{});
         texture->repeat = false;
         drawable = Publish(texture);
         textures.push_back(texture);

@@ -32,8 +32,8 @@ void DrillMachineController::Bind(engine::TypeBuilder<DrillMachineController>& t
         .Method("DrillUpDownClick", &DrillMachineController::DrillUpDownClick);
 }
 
-const ImplementSpec& DrillMachineController::Spec() const {
-    static const ImplementSpec spec = [] {
+const ImplementSpec& DrillMachineController::Plan() const {
+    static const ImplementSpec plan = [] {
         ImplementSpec s;
         s.levelFlag = &LevelInfo::doesDrill;
         s.levelObject = &LevelInfo::EmptyCrops;
@@ -54,7 +54,7 @@ const ImplementSpec& DrillMachineController::Spec() const {
         };
         return s;
     }();
-    return spec;
+    return plan;
 }
 
 }  // namespace game

@@ -26,7 +26,7 @@ public:
     void DrillAttachBtnClick() { AttachClick(); }
     void DrillUpDownClick() { WorkClick(); }
 
-    const ImplementSpec& Spec() const override;
+    const ImplementSpec& Plan() const override;
     static void Bind(engine::TypeBuilder<DrillMachineController>& t);
 };
 

@@ -39,8 +39,8 @@ void HullMachineController::Bind(engine::TypeBuilder<HullMachineController>& t) 
         .Method("HullUpDownClick", &HullMachineController::HullUpDownClick);
 }
 
-const ImplementSpec& HullMachineController::Spec() const {
-    static const ImplementSpec spec = [] {
+const ImplementSpec& HullMachineController::Plan() const {
+    static const ImplementSpec plan = [] {
         ImplementSpec s;
         s.levelFlag = &LevelInfo::doesHull;
         s.levelObject = &LevelInfo::Field;
@@ -60,7 +60,7 @@ const ImplementSpec& HullMachineController::Spec() const {
         };
         return s;
     }();
-    return spec;
+    return plan;
 }
 
 void HullMachineController::FixedUpdate() {

@@ -28,7 +28,7 @@ public:
     void HullAttachBtnClick() { AttachClick(); }
     void HullUpDownClick() { WorkClick(); }
 
-    const ImplementSpec& Spec() const override;
+    const ImplementSpec& Plan() const override;
 
 protected:
     // Every physics step while the blade is lowered in a plough level: speed × time while

@@ -46,14 +46,14 @@ const LevelInfo* ImplementMachine::Level() const {
 
 bool ImplementMachine::InOwnLevel() const {
     const LevelInfo* level = Level();
-    return level && level->*(Spec().levelFlag);
+    return level && level->*(Plan().levelFlag);
 }
 
 void ImplementMachine::Start() {
     if (!gController) {
         gController = fieldwork::FindHub();
     }
-    const ImplementSpec& spec = Spec();
+    const ImplementSpec& plan = Plan();
     *slots_.attached = false;
     *slots_.working = false;
     for (const engine::ObjectHandle* o : {slots_.attachBtn, slots_.workBtn, slots_.statusPanel}) {
@@ -63,31 +63,31 @@ void ImplementMachine::Start() {
     SetShown(open, false);
     SetShown(Ref(slots_.shower), false);
     if (const LevelInfo* level = Level()) {
-        SetShown(level->*(spec.levelObject), false);
-        if (level->*(spec.levelFlag)) {
-            SetShown(level->*(spec.levelObject), true);
-            if (spec.setsBarColour) {
+        SetShown(level->*(plan.levelObject), false);
+        if (level->*(plan.levelFlag)) {
+            SetShown(level->*(plan.levelObject), true);
+            if (plan.setsBarColour) {
                 if (engine::SceneObject* bar = statusBar.Get()) {
                     if (auto* g = bar->GetComponent<engine::Graphic>()) {
-                        g->SetColor(spec.barColour);
+                        g->SetColor(plan.barColour);
                     }
                 }
             }
             CurrentFarmStatus = slots_.count ? *slots_.count : 0;
-            MaxFarmStatus = level->*(spec.target);
+            MaxFarmStatus = level->*(plan.target);
             SetWidthScale(statusBar, 0.0f);
         }
     }
-    if (spec.linkageShown) {
+    if (plan.linkageShown) {
         SetShown(Ref(slots_.connector), false);
     }
     SetFalling(Ref(slots_.machine));
-    Invoke("Settle", spec.settleSeconds);
+    Invoke("Settle", plan.settleSeconds);
 }
 
 void ImplementMachine::Settle() {
     SetFrozen(Ref(slots_.machine));
-    if (Spec().showAttacherOnSettle) {
+    if (Plan().showAttacherOnSettle) {
         SetShown(Ref(slots_.attacher), true);
     }
 }
@@ -97,8 +97,8 @@ void ImplementMachine::OnTriggerStay(engine::Collider& other) {
     if (!hub) {
         return;
     }
-    const ImplementSpec& spec = Spec();
-    if (!spec.workTag.empty() && *slots_.working && other.CompareTag(spec.workTag)) {
+    const ImplementSpec& plan = Plan();
+    if (!plan.workTag.empty() && *slots_.working && other.CompareTag(plan.workTag)) {
         WorkSpot(other);
         return;
     }
@@ -123,7 +123,7 @@ void ImplementMachine::ShowWorkButtons(bool attached) {
         if (InOwnLevel()) {
             SetShown(Ref(slots_.statusPanel), true);
         }
-    } else if (Spec().notAttachedHidesPanel) {
+    } else if (Plan().notAttachedHidesPanel) {
         SetShown(Ref(slots_.statusPanel), false);
     }
 }
@@ -132,13 +132,13 @@ void ImplementMachine::OnTriggerExit(engine::Collider& other) {
     if (!other.CompareTag("TAttacher") || *slots_.attached) {
         return;
     }
-    const ImplementSpec& spec = Spec();
+    const ImplementSpec& plan = Plan();
     SetShown(Ref(slots_.attachBtn), false);
-    if (spec.leaveHidesCloseOpen) {
+    if (plan.leaveHidesCloseOpen) {
         SetShown(close, false);
         SetShown(open, false);
     }
-    if (spec.leaveHidesPanel && InOwnLevel()) {
+    if (plan.leaveHidesPanel && InOwnLevel()) {
         SetShown(Ref(slots_.statusPanel), false);
     }
 }
@@ -152,19 +152,19 @@ void ImplementMachine::AttachClick() {
 }
 
 void ImplementMachine::Attach() {
-    const ImplementSpec& spec = Spec();
+    const ImplementSpec& plan = Plan();
     *slots_.attached = true;
     engine::SceneObject* implement = Ref(slots_.machine).Get();
     engine::SceneObject* attacher = Ref(slots_.attacher).Get();
     if (implement && attacher) {
         implement->SetParent(attacher, true);
         PlacePose(Ref(slots_.machine),
-                  spec.sitsAtConnector ? Ref(slots_.connector) : Ref(slots_.attacher));
+                  plan.sitsAtConnector ? Ref(slots_.connector) : Ref(slots_.attacher));
     }
-    if (!spec.attachClip.empty()) {
-        PlayClip(Ref(slots_.attacher), spec.attachClip);
+    if (!plan.attachClip.empty()) {
+        PlayClip(Ref(slots_.attacher), plan.attachClip);
     }
-    if (spec.linkageShown) {
+    if (plan.linkageShown) {
         SetShown(Ref(slots_.connector), true);
     }
     // A settle still pending would drop the implement off the tractor.
@@ -175,7 +175,7 @@ void ImplementMachine::Attach() {
         return;
     }
     const int level = hub->LevelNo;
-    for (const ImplementAttachGuidance& g : spec.attach) {
+    for (const ImplementAttachGuidance& g : plan.attach) {
         if (!g.levels.empty() &&
             std::find(g.levels.begin(), g.levels.end(), level) == g.levels.end()) {
             continue;
@@ -193,10 +193,10 @@ void ImplementMachine::Attach() {
 }
 
 void ImplementMachine::Detach() {
-    const ImplementSpec& spec = Spec();
-    if (!spec.showerWork) {
-        StopClip(Ref(slots_.attacher), spec.upClip);
-        StopClip(Ref(slots_.attacher), spec.downClip);
+    const ImplementSpec& plan = Plan();
+    if (!plan.showerWork) {
+        StopClip(Ref(slots_.attacher), plan.upClip);
+        StopClip(Ref(slots_.attacher), plan.downClip);
     }
     CancelInvoke("SetLowered");
     *slots_.attached = false;
@@ -205,38 +205,38 @@ void ImplementMachine::Detach() {
         implement->SetParent(Machines.Get(), true);
     }
     SetShown(Ref(slots_.shower), false);
-    if (spec.linkageShown) {
+    if (plan.linkageShown) {
         SetShown(Ref(slots_.connector), false);
     }
-    if (spec.detachMarker >= 0) {
+    if (plan.detachMarker >= 0) {
         if (GamePlayController* hub = gController.Get()) {
             hub->HideLastSelectedMapPoint();
-            hub->EnableMapPointWithIndex(spec.detachMarker);
+            hub->EnableMapPointWithIndex(plan.detachMarker);
         }
     }
     SetFalling(Ref(slots_.machine));
-    Invoke("Settle", spec.settleSeconds);
+    Invoke("Settle", plan.settleSeconds);
 }
 
 void ImplementMachine::WorkClick() {
-    const ImplementSpec& spec = Spec();
+    const ImplementSpec& plan = Plan();
     bool& working = *slots_.working;
-    if (spec.showerWork) {
+    if (plan.showerWork) {
         working = !working;
         SetShown(Ref(slots_.shower), working);
         return;
     }
     const engine::ObjectHandle& attacher = Ref(slots_.attacher);
-    if (IsClipPlaying(attacher, spec.downClip) || IsClipPlaying(attacher, spec.upClip)) {
+    if (IsClipPlaying(attacher, plan.downClip) || IsClipPlaying(attacher, plan.upClip)) {
         return;
     }
     if (working) {
-        PlayClip(attacher, spec.upClip);
+        PlayClip(attacher, plan.upClip);
         working = false;
     } else {
-        PlayClip(attacher, spec.downClip);
-        if (spec.lowerDelay > 0.0f) {
-            Invoke("SetLowered", spec.lowerDelay);
+        PlayClip(attacher, plan.downClip);
+        if (plan.lowerDelay > 0.0f) {
+            Invoke("SetLowered", plan.lowerDelay);
         } else {
             working = true;
         }
@@ -251,8 +251,8 @@ void ImplementMachine::SetLowered() {
 
 void ImplementMachine::WorkSpot(engine::Collider& spot) {
     engine::SceneObject& object = spot.Owner();
-    const ImplementSpec& spec = Spec();
-    if (spec.showerWork && slots_.material && object.ChildCount() > 0) {
+    const ImplementSpec& plan = Plan();
+    if (plan.showerWork && slots_.material && object.ChildCount() > 0) {
         engine::SceneObject* plant = object.Child(0);
         for (std::size_t i = 0; i < std::min<std::size_t>(4, plant->ChildCount()); ++i) {
             if (auto* r = plant->Child(i)->GetComponent<engine::Renderer>()) {
@@ -261,7 +261,7 @@ void ImplementMachine::WorkSpot(engine::Collider& spot) {
         }
     }
     Count();
-    if (!spec.showerWork && object.ChildCount() > 0) {
+    if (!plan.showerWork && object.ChildCount() > 0) {
         object.Child(0)->SetActive(true);
     }
     spot.Remove();
@@ -278,7 +278,7 @@ bool ImplementMachine::TakeCompletion() {
 
 void ImplementMachine::Count() {
     const LevelInfo* level = Level();
-    const float target = level ? level->*(Spec().target) : 0.0f;
+    const float target = level ? level->*(Plan().target) : 0.0f;
     std::int32_t& count = *slots_.count;
     CurrentFarmStatus = count;
     MaxFarmStatus = target;

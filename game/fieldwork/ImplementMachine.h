@@ -76,7 +76,7 @@ public:
     void CompleteLevel();
     void SetLowered();
 
-    virtual const ImplementSpec& Spec() const = 0;
+    virtual const ImplementSpec& Plan() const = 0;
     bool InOwnLevel() const;
 
     static void Bind(engine::TypeBuilder<ImplementMachine>& t);

@@ -37,8 +37,8 @@ void SprayMachineController::Bind(engine::TypeBuilder<SprayMachineController>& t
         .Method("SprayShowerClick", &SprayMachineController::SprayShowerClick);
 }
 
-const ImplementSpec& SprayMachineController::Spec() const {
-    static const ImplementSpec spec = [] {
+const ImplementSpec& SprayMachineController::Plan() const {
+    static const ImplementSpec plan = [] {
         ImplementSpec s;
         s.levelFlag = &LevelInfo::doesSpray;
         s.levelObject = &LevelInfo::GreenCrops;
@@ -58,7 +58,7 @@ const ImplementSpec& SprayMachineController::Spec() const {
         s.detachMarker = 13;
         return s;
     }();
-    return spec;
+    return plan;
 }
 
 void SprayMachineController::Start() {

@@ -28,7 +28,7 @@ public:
     void SprayAttachBtnClick() { AttachClick(); }
     void SprayShowerClick() { WorkClick(); }
 
-    const ImplementSpec& Spec() const override;
+    const ImplementSpec& Plan() const override;
     static void Bind(engine::TypeBuilder<SprayMachineController>& t);
 
 protected:

@@ -36,8 +36,8 @@ void WaterMachineController::Bind(engine::TypeBuilder<WaterMachineController>& t
         .Method("WaterShowerClick", &WaterMachineController::WaterShowerClick);
 }
 
-const ImplementSpec& WaterMachineController::Spec() const {
-    static const ImplementSpec spec = [] {
+const ImplementSpec& WaterMachineController::Plan() const {
+    static const ImplementSpec plan = [] {
         ImplementSpec s;
         s.levelFlag = &LevelInfo::doesWater;
         s.levelObject = &LevelInfo::MudGreenCrops;
@@ -57,7 +57,7 @@ const ImplementSpec& WaterMachineController::Spec() const {
         s.detachMarker = 12;
         return s;
     }();
-    return spec;
+    return plan;
 }
 
 }  // namespace game

@@ -28,7 +28,7 @@ public:
     void WaterAttachBtnClick() { AttachClick(); }
     void WaterShowerClick() { WorkClick(); }
 
-    const ImplementSpec& Spec() const override;
+    const ImplementSpec& Plan() const override;
     static void Bind(engine::TypeBuilder<WaterMachineController>& t);
 };
 

@@ -7,7 +7,7 @@
 
 namespace game {
 
-// The specification of one vehicle of the framework garage: five bar values, the drive
+// The figures of one vehicle of the framework garage: five bar values, the drive
 // train and the name. On create `totalPoints` becomes the sum of the five values,
 // truncated toward zero.
 class VehicleSpecifications : public engine::Component {

@@ -168,13 +168,13 @@ void VehiclesController::VehiclesLockController(int i) {
 }
 
 void VehiclesController::VehicleSpecifications(int i) {
-    const ::game::VehicleSpecifications* specs = SpecificationsOf(i);
-    if (!specs) {
+    const ::game::VehicleSpecifications* plans = SpecificationsOf(i);
+    if (!plans) {
         return;
     }
-    menu::SetText(DriveTrain, specs->DriveTerrain);
-    menu::SetText(Name, specs->Name);
-    menu::SetText(NameGlobal, specs->Name);
+    menu::SetText(DriveTrain, plans->DriveTerrain);
+    menu::SetText(Name, plans->Name);
+    menu::SetText(NameGlobal, plans->Name);
     SelectedVehicle = i;
 }
 

@@ -15,7 +15,7 @@ class VehicleSpecifications;
 
 // The framework garage: one list of vehicles that wraps around at both ends, each with a
 // VehicleLockController and a VehicleSpecifications. The shown vehicle's lock decides
-// between the purchase button and the menu for owned vehicles; the five specification bars
+// between the purchase button and the menu for owned vehicles; the five figure bars
 // glide to its values (new = old + (target - old) × min(1, 4 × frame time), so they never
 // overshoot); the global name and points always show the stored choice
 // ("SelectedVehicleNum").
@@ -54,10 +54,10 @@ public:
     void Ok_NotEnoughCoins();
     void CancelBtnPressed();
     void NextBtnPressed();
-    // The shown vehicle's specification, or null.
+    // The shown vehicle's figures, or null.
     ::game::VehicleSpecifications* GetSeletedVehicleSpecifications() const;
 
-    // One step of a specification bar toward its target.
+    // One step of a figure bar toward its target.
     static float Approach(float current, float target, float deltaTime);
 
     static void Bind(engine::TypeBuilder<VehiclesController>& t);

@@ -182,20 +182,20 @@ std::vector<std::string> AllWithAppliers() {
 
 bool AuthorStyles(const std::string& text, const std::string& file, std::string& out,
                   std::string& error) {
-    engine::SceneSpec spec;
+    engine::SceneSpec plan;
     engine::ContentError e;
-    if (!engine::ContentReader::ReadScene(text, file, spec, e)) {
+    if (!engine::ContentReader::ReadScene(text, file, plan, e)) {
         error = e.ToText();
         return false;
     }
-    engine::SceneBuilder builder(spec, std::filesystem::path(file).stem().string());
+    engine::SceneBuilder builder(plan, std::filesystem::path(file).stem().string());
     if (!builder.BuildAll()) {
         error = builder.Error().ToText();
         return false;
     }
     std::unique_ptr<engine::Scene> scene = builder.TakeScene();
     const engine::SceneOrigins origins =
-        engine::SceneWriter::OriginsFromSpec(spec, *scene, builder.PersistentObjects());
+        engine::SceneWriter::OriginsFromSpec(plan, *scene, builder.PersistentObjects());
 
     UIAuthoring::Scope authoring;
     std::vector<engine::RectTransform*> rects;

@@ -1,4 +1,4 @@
-// Scene and template files: bytes → spec → objects, as a scene load does.
+// Scene and template files: bytes → plan → objects, as a scene load does.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -14,10 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::Log::ClearCapture();
     std::string text(reinterpret_cast<const char*>(data), size);
     engine::World world;
-    engine::SceneSpec spec;
+    engine::SceneSpec plan;
     engine::ContentError error;
-    if (engine::ContentReader::ReadScene(text, "fuzz.json", spec, error)) {
-        engine::SceneBuilder builder(std::move(spec), "Fuzz");
+    if (engine::ContentReader::ReadScene(text, "fuzz.json", plan, error)) {
+        engine::SceneBuilder builder(std::move(plan), "Fuzz");
         if (builder.BuildAll()) {
             world.ReplaceActiveScene(builder.TakeScene());
             world.Frame(0.02f);

@@ -150,11 +150,11 @@ TEST_F(AnimatorTest, ClipsAndStateMachinesLoadFromSceneFiles) {
             "transitions": [ { "from": "Any", "to": "jump", "duration": 0, "hasExitTime": false,
                 "exitTime": 1, "conditions": [ { "parameter": "jump", "mode": "If", "threshold": 0 } ] } ] } }
     ] } ] })";
-    engine::SceneSpec spec;
+    engine::SceneSpec plan;
     engine::ContentError error;
-    ASSERT_TRUE(engine::ContentReader::ReadScene(text, "scenes/Anim.json", spec, error))
+    ASSERT_TRUE(engine::ContentReader::ReadScene(text, "scenes/Anim.json", plan, error))
         << error.ToText();
-    engine::SceneBuilder builder(std::move(spec), "Anim");
+    engine::SceneBuilder builder(std::move(plan), "Anim");
     ASSERT_TRUE(builder.BuildAll()) << builder.Error().ToText();
     world.ReplaceActiveScene(builder.TakeScene());
     engine::SceneObject* o = world.FindObject("Farmer");

@@ -12,12 +12,12 @@ namespace {
 
 // Reads and builds a scene text; returns the error text, or "" when it built.
 std::string Build(const std::string& text) {
-    engine::SceneSpec spec;
+    engine::SceneSpec plan;
     engine::ContentError error;
-    if (!engine::ContentReader::ReadScene(text, "scenes/Bad.json", spec, error)) {
+    if (!engine::ContentReader::ReadScene(text, "scenes/Bad.json", plan, error)) {
         return error.ToText();
     }
-    engine::SceneBuilder builder(std::move(spec), "Bad");
+    engine::SceneBuilder builder(std::move(plan), "Bad");
     return builder.BuildAll() ? "" : builder.Error().ToText();
 }
 

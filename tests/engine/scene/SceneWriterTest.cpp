@@ -21,7 +21,7 @@ namespace {
 
 // A scene read from text and built, not live (no hooks run), as the authoring pass holds it.
 struct Built {
-    engine::SceneSpec spec;
+    engine::SceneSpec plan;
     std::unique_ptr<engine::Scene> scene;
     engine::SceneOrigins origins;
 };
@@ -31,12 +31,12 @@ protected:
     Built Build(const std::string& text) {
         Built b;
         ContentError error;
-        EXPECT_TRUE(engine::ContentReader::ReadScene(text, "test.json", b.spec, error))
+        EXPECT_TRUE(engine::ContentReader::ReadScene(text, "test.json", b.plan, error))
             << error.ToText();
-        engine::SceneBuilder builder(b.spec, "Test");
+        engine::SceneBuilder builder(b.plan, "Test");
         EXPECT_TRUE(builder.BuildAll()) << builder.Error().ToText();
         b.scene = builder.TakeScene();
-        b.origins = SceneWriter::OriginsFromSpec(b.spec, *b.scene, builder.PersistentObjects());
+        b.origins = SceneWriter::OriginsFromSpec(b.plan, *b.scene, builder.PersistentObjects());
         return b;
     }
 

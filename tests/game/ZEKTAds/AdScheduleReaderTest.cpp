@@ -73,7 +73,7 @@ TEST(AdScheduleReaderTest, EventAndNetworkWordsAreMatchedWithoutRegardToCase) {
     }
     const std::pair<const char*, T> networks[] = {
         {"AppLovin", T::AppLovin}, {"applovin", T::AppLovin}, {"None", T::NONE},
-        {"ICONAD", T::IconAd},     {"AppLovin ", T::Admob},   {"Unity", T::Admob},
+        {"ICONAD", T::IconAd},     {"AppLovin ", T::Admob},   {"UnityAds", T::Admob},
     };
     for (auto [word, expected] : networks) {
         AdSchedule s =

@@ -127,9 +127,9 @@ TEST_F(PrivacyPolicyHandlerTest, ThePackagedNoticeShowsTheTextAndItsButtonsClose
         world.Frame(kFrame);
         EXPECT_EQ(placed.Get(), nullptr);
         EXPECT_TRUE(ServicesStarted());
-        EXPECT_EQ(engine::UrlOpener::LastOpened(),
-                  std::string(button) == "Card/PolicyButton" ? "https://privacy.example/policy"
-                                                             : "");
+        EXPECT_EQ(engine::UrlOpener::LastOpened(), std::string(button) == "Card/PolicyButton"
+                                                       ? "https://privacy.example/policy"
+                                                       : "");
     }
 }
 

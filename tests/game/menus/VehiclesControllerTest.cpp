@@ -10,7 +10,7 @@ namespace {
 
 using menustest::MenusTest;
 
-struct Spec {
+struct Plan {
     const char* name;
     int price;
     float speed, brakes, power, acceleration, nos;
@@ -39,25 +39,25 @@ protected:
         controller->TotalPointsText = MakeText("Points", root);
         controller->NameGlobal = MakeText("NameGlobal", root);
         controller->TotalPointsTextGlobal = MakeText("PointsGlobal", root);
-        const Spec specs[] = {{"Pony", 0, 0.4f, 0.5f, 0.3f, 0.2f, 0.1f},
+        const Plan plans[] = {{"Pony", 0, 0.4f, 0.5f, 0.3f, 0.2f, 0.1f},
                               {"Ox", 400, 0.6f, 0.6f, 0.9f, 0.4f, 0.2f},
                               {"Bull", 900, 1.0f, 0.8f, 1.0f, 0.9f, 0.7f}};
         int id = 0;
-        for (const Spec& s : specs) {
+        for (const Plan& s : plans) {
             engine::SceneObject* v = Make(s.name, root);
             auto* lock = v->AddComponent<VehicleLockController>();
             lock->price = s.price;
             lock->islocked = s.price > 0;
             lock->prefix = "Vehicle";
             lock->id = id++;
-            auto* spec = v->AddComponent<VehicleSpecifications>();
-            spec->Name = s.name;
-            spec->DriveTerrain = "4WD";
-            spec->Speed = s.speed;
-            spec->Brakes = s.brakes;
-            spec->Power = s.power;
-            spec->Acceleration = s.acceleration;
-            spec->Nos = s.nos;
+            auto* plan = v->AddComponent<VehicleSpecifications>();
+            plan->Name = s.name;
+            plan->DriveTerrain = "4WD";
+            plan->Speed = s.speed;
+            plan->Brakes = s.brakes;
+            plan->Power = s.power;
+            plan->Acceleration = s.acceleration;
+            plan->Nos = s.nos;
             controller->Vehicles.push_back(v->Handle());
         }
     }
