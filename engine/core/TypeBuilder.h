@@ -449,7 +449,9 @@ const TypeInfo& BuildComponentType(const char* name) {
     info->name = name;
     info->kind = TypeKind::Component;
     InheritType(*info, &T::Super::StaticType());
-    if constexpr (!std::is_abstract_v<T>) {
+    // A base without a public default constructor (an abstract shape, a pattern the named
+    // components configure) is described but never created from content.
+    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
         info->createComponent = [] { return std::unique_ptr<Component>(new T()); };
     }
     TypeBuilder<T> builder(*info);
