@@ -96,6 +96,32 @@ void PlaceAll(engine::Scene& scene, std::uint64_t stamp) {
     }
 }
 
+// Writes the scene as it is stored: rectangles the styles did not touch go back to the
+// values they were read with (a template copy cannot store a position the authoring layout
+// gave one of its objects), the others keep what the styles made of them. The live
+// placement is put back afterwards so that the next pass works on the laid-out scene.
+bool WriteAsStored(engine::Scene& scene, const engine::SceneOrigins& origins,
+                   const std::vector<engine::RectTransform*>& rects,
+                   const std::vector<RectState>& asRead, const std::vector<RectState>& asPlaced,
+                   std::string& out, engine::ContentError& e) {
+    std::vector<RectState> live;
+    live.reserve(rects.size());
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        live.push_back(StateOf(*rects[i]));
+        if (live[i] == asPlaced[i]) {
+            Restore(*rects[i], asRead[i]);
+        } else if (live[i].anchoredPosition == asPlaced[i].anchoredPosition) {
+            // Not moved by a style: the position the layout wrote is not worth storing.
+            rects[i]->GetTransform().SetLocalPosition(asRead[i].localPosition);
+        }
+    }
+    const bool ok = engine::SceneWriter::Write(scene, origins, out, e);
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        Restore(*rects[i], live[i]);
+    }
+    return ok;
+}
+
 std::vector<ZEKTUIStyleApply*> Appliers(engine::Scene& scene) {
     std::vector<ZEKTUIStyleApply*> out;
     for (const auto& top : scene.Root().Children()) {
@@ -221,7 +247,7 @@ bool AuthorStyles(const std::string& text, const std::string& file, std::string&
         // A moved rectangle takes its move into its anchored position.
         PlaceAll(*scene, stamp++);
         std::string now;
-        if (!engine::SceneWriter::Write(*scene, origins, now, e)) {
+        if (!WriteAsStored(*scene, origins, rects, asRead, asPlaced, now, e)) {
             error = Where(file, e);
             return false;
         }
@@ -232,19 +258,7 @@ bool AuthorStyles(const std::string& text, const std::string& file, std::string&
         error = file + ": the styles did not settle in " + std::to_string(kMaxPasses) + " passes";
         return false;
     }
-    for (std::size_t i = 0; i < rects.size(); ++i) {
-        const RectState now = StateOf(*rects[i]);
-        if (now == asPlaced[i]) {
-            Restore(*rects[i], asRead[i]);
-        } else if (now.anchoredPosition == asPlaced[i].anchoredPosition) {
-            // Not moved by a style: the position the layout wrote is not worth storing.
-            rects[i]->GetTransform().SetLocalPosition(asRead[i].localPosition);
-        }
-    }
-    if (!engine::SceneWriter::Write(*scene, origins, out, e)) {
-        error = Where(file, e);
-        return false;
-    }
+    out = std::move(previous);
     return true;
 }
 

@@ -10,7 +10,8 @@ CROPLINE_REGISTER_COMPONENT(TextAnim)
 void TextAnim::Bind(engine::TypeBuilder<TextAnim>& t) {
     t.Field("time", &TextAnim::time)
         .Field("text", &TextAnim::text)
-        .Field("level", &TextAnim::level);
+        .Field("level", &TextAnim::level)
+        .Method("ShowStoredLevel", &TextAnim::ShowStoredLevel);
 }
 
 const std::array<const char*, TextAnim::LevelCount>& TextAnim::LevelDescriptions() {
@@ -58,13 +59,30 @@ std::string TextAnim::DescriptionOf(int index) {
 }
 
 void TextAnim::Start() {
-    currentValue_ = StoredKeys::Get(StoredKeys::LevelNo);
+    if (engine::Text* l = level.Get()) {
+        labelPrefix_ = l->text;
+    }
+    started_ = true;
+    Type(StoredKeys::Get(StoredKeys::LevelNo));
+}
+
+void TextAnim::ShowStoredLevel() {
+    const int stored = StoredKeys::Get(StoredKeys::LevelNo);
+    if (!started_ || stored == currentValue_) {
+        return;
+    }
+    StopRoutine(typing_);
+    Type(stored);
+}
+
+void TextAnim::Type(int levelIndex) {
+    currentValue_ = levelIndex;
     if (engine::Text* t = text.Get()) {
         t->text.clear();
     }
     story_ = DescriptionOf(currentValue_);
     if (engine::Text* l = level.Get()) {
-        l->text += std::to_string(currentValue_ + 1);
+        l->text = labelPrefix_ + std::to_string(currentValue_ + 1);
     }
     // One letter (a whole UTF-8 sequence), then a frame, then `time` seconds.
     engine::ComponentRef<TextAnim> self(this);
@@ -87,7 +105,7 @@ void TextAnim::Start() {
             .Wait(time);
         i += n;
     }
-    StartRoutine(std::move(typing));
+    typing_ = StartRoutine(std::move(typing));
 }
 
 }  // namespace game

@@ -24,14 +24,25 @@ public:
     // The description of level `index` (from 0), or "" outside them.
     static std::string DescriptionOf(int index);
 
+    // For screens where the stored level changes while the text is shown (a level picked on
+    // the selection screen): when the stored "LevelNo" differs from the level being shown,
+    // the typing starts again for the stored level, and the label shows its number in place
+    // of the old one. Nothing when the stored level is the one shown or before start.
+    void ShowStoredLevel();
+
     static void Bind(engine::TypeBuilder<TextAnim>& t);
 
 protected:
     void Start() override;
 
 private:
+    void Type(int levelIndex);
+
     std::string story_;
     int currentValue_ = 0;
+    bool started_ = false;
+    std::string labelPrefix_;  // the label's own text, before any number was appended
+    engine::RoutineId typing_{};
 };
 
 }  // namespace game

@@ -105,6 +105,42 @@ TEST_F(StyleAuthoringTest, StylesScenesAndTemplatesAndASecondRunChangesNothing) 
     EXPECT_TRUE(engine::Log::Find("Playing UI sound on /Canvas/Dialog/Ok", false));
 }
 
+// The authoring layout moves every rectangle of a template copy that is not centred in its
+// parent; those moves are not the copy's own and must not stop the scene being written.
+TEST_F(StyleAuthoringTest, TemplateCopiesWithAnchoredChildrenAreWrittenAndStayPut) {
+    content.Put("templates/Card.json", R"({"objects": [
+      {"name": "Card", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [600, 400]}},
+                                      {"type": "Image"}],
+       "children": [
+         {"name": "Band", "components": [
+            {"type": "RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [1, 1],
+                                                 "pivot": [0.5, 1], "sizeDelta": [0, 14]}},
+            {"type": "Image"}]},
+         {"name": "Corner", "components": [
+            {"type": "RectTransform", "fields": {"anchorMin": [1, 0], "anchorMax": [1, 0],
+                                                 "anchoredPosition": [-20, 20]}}]}]}]})");
+    const char* scene = R"({"objects": [
+      {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
+       "children": [
+         {"name": "Title", "components": [{"type": "RectTransform"}, {"type": "Text"},
+                                          {"type": "ZEKTUIStyleApply", "fields": {"Type": "Text"}}]},
+         {"name": "Card", "template": "Card"}]}]})";
+    content.Put("scenes/Cards.json", scene);
+
+    ASSERT_EQ(game::RunStyleAuthoring({"Cards"}), 0);
+    const std::string authored = content.Get("scenes/Cards.json");
+    EXPECT_NE(authored.find("36"), std::string::npos) << authored;  // the title was styled
+    ASSERT_EQ(game::RunStyleAuthoring({"Cards"}), 0);
+    EXPECT_EQ(content.Get("scenes/Cards.json"), authored);
+
+    engine::ContentError error;
+    ASSERT_TRUE(engine::SceneManager::LoadNow("Cards", &error)) << error.ToText();
+    Frames(1);
+    auto* corner = world.FindObject("/Canvas/Card/Corner")->GetComponent<engine::RectTransform>();
+    EXPECT_EQ(corner->anchoredPosition, (engine::Vector2{-20, 20}));
+    EXPECT_EQ(world.FindObject("/Canvas/Title")->GetComponent<engine::Text>()->fontSize, 36);
+}
+
 TEST_F(StyleAuthoringTest, ProblemsAreReportedAndLeaveTheFileAlone) {
     content.Put("scenes/Broken.json",
                 R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");

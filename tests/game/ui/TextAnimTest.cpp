@@ -50,4 +50,25 @@ TEST_F(TextAnimTest, AnUnknownLevelTypesNothingButIsNumbered) {
     EXPECT_EQ(game::TextAnim::DescriptionOf(-1), "");
 }
 
+TEST_F(TextAnimTest, APickedLevelIsTypedAgainUnderItsOwnNumber) {
+    game::TextAnim* t = Typewriter(0);
+    t->ShowStoredLevel();  // before start: the start types the stored level once
+    Frames(1);
+    EXPECT_EQ(label->text, "Level 1");
+    RunFor(1.0, 0.01f);
+    const std::string halfWay = story->text;
+    ASSERT_FALSE(halfWay.empty());
+
+    t->ShowStoredLevel();  // the stored level has not changed: the typing goes on
+    EXPECT_EQ(story->text, halfWay);
+    EXPECT_EQ(label->text, "Level 1");
+
+    engine::PreferenceStore::SetInt("LevelNo", 13);
+    t->ShowStoredLevel();
+    EXPECT_EQ(label->text, "Level 14");
+    RunFor(8.0, 0.01f);
+    // Only the new description, not the rest of the old one mixed in.
+    EXPECT_EQ(story->text, "Spray Chemicals Using Spray Machine.");
+}
+
 }  // namespace
