@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/StoredKeys.h"
@@ -14,6 +17,22 @@ namespace fieldworktest {
 // field work components can be driven by contacts called directly on them.
 class FieldworkFixture : public gameplaytest::GameplayFixture {
 protected:
+    void TearDown() override {
+        if (physics_) {
+            // The scene's colliders go while their physics world still runs.
+            world.ReplaceActiveScene(std::make_unique<engine::Scene>("Empty"));
+            world.RemoveSystem(*physics_);
+            physics_.reset();
+        }
+        GameplayFixture::TearDown();
+    }
+    // Runs a physics world, so contacts come from real triggers. Call it before building
+    // the scene: bodies and colliders join the world when they are enabled.
+    engine::PhysicsWorld& UsePhysics() {
+        physics_ = std::make_unique<engine::PhysicsWorld>();
+        world.AddSystem(*physics_);
+        return *physics_;
+    }
     engine::SceneObject* Hub(int levelNo, const game::LevelInfo& level) {
         game::StoredKeys::Set(game::StoredKeys::LevelNo, levelNo);
         engine::SceneObject* o = Make("GameController");
@@ -64,6 +83,7 @@ protected:
 
 private:
     int spots_ = 0;
+    std::unique_ptr<engine::PhysicsWorld> physics_;
 };
 
 }  // namespace fieldworktest
