@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
+#include "engine/scene/SceneManager.h"
 #include "game/gameplay/StoredKeys.h"
 #include "game/menus/LevelSelectionButton.h"
 #include "game/menus/ZEKTGameplaySettings.h"
@@ -91,7 +92,14 @@ void SelectionSceneButtons::NextButtonPressed() {
 }
 
 void SelectionSceneButtons::StoreButtonPressed() {
-    StoredKeys::Set(StoredKeys::StoreBackScene, SceneNames::LevelSelection);
+    // The store's back button returns to the scene that hosts this screen. The framework
+    // screen lives in a scene of its own beside the farm's "LevelSelection", and sending the
+    // player to the farm's selection from the bonus levels' store would be the wrong screen.
+    std::string here = engine::SceneManager::ActiveSceneName();
+    if (here.empty()) {
+        here = std::string(SceneNames::LevelSelection);
+    }
+    StoredKeys::Set(StoredKeys::StoreBackScene, here);
     ZEKTApplication::LoadLevel(std::string(SceneNames::Store));
 }
 

@@ -28,7 +28,8 @@ public:
     // Stores the chosen level as "SelectedLevel" and plays it ("Gameplay" through the
     // loading scene).
     void NextButtonPressed();
-    // "StoreBackScene" := "LevelSelection", then "Store" through the loading scene.
+    // "StoreBackScene" := the scene that hosts this screen ("LevelSelection" when no scene
+    // is active), then "Store" through the loading scene.
     void StoreButtonPressed();
     // "ProductBackScene" := "MainMenu", then "ProductPurchase" through the loading scene.
     void ProductsPurchaseButtonPressed();

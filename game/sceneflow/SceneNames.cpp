@@ -10,7 +10,7 @@ namespace game {
 
 std::span<const SceneLoadRoute> SceneNames::Routes() {
     using S = SceneSwitch;
-    static constexpr std::array<SceneLoadRoute, 17> routes{{
+    static constexpr std::array<SceneLoadRoute, 19> routes{{
         {LoadingAnimated, "ZEKTApplication::LoadLevel", S::Direct},
         {LoadingRacing, "ZEKTSceneManager::LoadLevel(name)", S::Direct},
         {MainMenu, "home button of the level selection", S::Direct},
@@ -30,6 +30,9 @@ std::span<const SceneLoadRoute> SceneNames::Routes() {
         {AdsTestScene, "the framework main menu's test entry", S::LoadingScene},
         {MainMenu, "exit-to-menu confirmation of the framework gameplay screens (default)",
          S::LoadingScene},
+        {FrameworkLevelSelection, "the main menu's extras button (MainMenuHandler::LoadScene)",
+         S::LoadingScene},
+        {FrameworkLevelSelection, "home button of the framework gameplay screens", S::LoadingScene},
         {LoadingPlain, "scenes that switch without a progress display", S::Direct},
         {MainMenu, "the way back from a loading screen that cannot load its scene", S::Direct},
     }};

@@ -34,6 +34,9 @@ public:
     static constexpr std::string_view LevelSelection = "LevelSelection";
     static constexpr std::string_view GamePlay = "GamePlay";
     static constexpr std::string_view Gameplay = "Gameplay";
+    // The framework's selection screen of bonus levels. The farm's own "LevelSelection"
+    // keeps its name, so the framework screen is hosted under a name of its own.
+    static constexpr std::string_view FrameworkLevelSelection = "FrameworkLevelSelection";
     static constexpr std::string_view Store = "Store";
     static constexpr std::string_view ProductPurchase = "ProductPurchase";
     static constexpr std::string_view AdsTestScene = "AdsTestScene";

@@ -77,9 +77,22 @@ TEST_F(SelectionSceneButtonsTest, TheChosenLevelIsStoredAndPlayedThroughTheLoadi
     s->NextButtonPressed();
     EXPECT_EQ(StoredKeys::Get(StoredKeys::SelectedLevel), 2);
     EXPECT_EQ(StoredKeys::Get(StoredKeys::ZEKTSceneToLoadName), "Gameplay");
-    s->StoreButtonPressed();
-    EXPECT_EQ(StoredKeys::Get(StoredKeys::StoreBackScene), "LevelSelection");
-    EXPECT_EQ(StoredKeys::Get(StoredKeys::ZEKTSceneToLoadName), "Store");
+}
+
+// The store opened from the selection screen leads back to the scene that hosts the screen:
+// the game's bonus levels have a scene of their own beside the farm's "LevelSelection".
+TEST_F(SelectionSceneButtonsTest, TheStoreRemembersTheSceneThatHostsTheScreen) {
+    for (const char* host : {"FrameworkLevelSelection", "LevelSelection"}) {
+        SCOPED_TRACE(host);
+        Frames(2);  // the switch asked for by the round before
+        world.ReplaceActiveScene(std::make_unique<engine::Scene>(host));
+        SelectionSceneButtons* s = Screen(3);
+        s->StoreButtonPressed();
+        EXPECT_EQ(StoredKeys::Get(StoredKeys::StoreBackScene), host);
+        EXPECT_EQ(StoredKeys::Get(StoredKeys::ZEKTSceneToLoadName), "Store");
+        s->ProductsPurchaseButtonPressed();
+        EXPECT_EQ(StoredKeys::Get(StoredKeys::ProductBackScene), "MainMenu");
+    }
 }
 
 }  // namespace

@@ -12,8 +12,9 @@ protected:
     SceneNamesTest() : sceneflowtest::World(true) {}
 };
 
-// Every scene the game switches to by name is a scene of the build, and the build starts in
-// the start-up scene, which nothing loads by name.
+// Every scene the game switches to by name is a scene of the build, every scene of the build
+// but the first is reached by some route, and the build starts in the start-up scene, which
+// nothing loads by name.
 TEST_F(SceneNamesTest, EveryRouteLeadsToASceneOfTheBuild) {
     const std::vector<std::string> build = engine::SceneManager::BuildScenes();
     ASSERT_FALSE(build.empty());
@@ -25,6 +26,10 @@ TEST_F(SceneNamesTest, EveryRouteLeadsToASceneOfTheBuild) {
         targets.insert(route.scene);
     }
     EXPECT_EQ(targets.count(build.front()), 0u);
+    for (std::size_t i = 1; i < build.size(); ++i) {
+        EXPECT_EQ(targets.count(build[i]), 1u) << build[i] << " has no route";
+    }
+    EXPECT_EQ(targets.count(SceneNames::FrameworkLevelSelection), 1u);
     EXPECT_EQ(targets.count("GamePlay"), 1u);
     EXPECT_EQ(targets.count("Gameplay"), 1u);  // a different scene
     EXPECT_FALSE(SceneNames::InBuild(""));
