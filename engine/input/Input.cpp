@@ -92,16 +92,16 @@ PointerState* Touch(int id) {
     return nullptr;
 }
 
+// Every key, mouse button and gamepad button (the primary finger is not among them).
+template <typename F>
+void ForEachPress(InputState& s, F f) {
+    std::for_each(s.keys.begin(), s.keys.end(), f);
+    std::for_each(s.mouseButtons.begin(), s.mouseButtons.end(), f);
+    std::for_each(s.gamepadButtons.begin(), s.gamepadButtons.end(), f);
+}
+
 void ReleaseAll(InputState& s) {
-    for (PressState& k : s.keys) {
-        k.Set(false);
-    }
-    for (PressState& b : s.mouseButtons) {
-        b.Set(false);
-    }
-    for (PressState& b : s.gamepadButtons) {
-        b.Set(false);
-    }
+    ForEachPress(s, [](PressState& p) { p.Set(false); });
     s.gamepadAxes.fill(0.0f);
     for (PointerState& t : s.touches) {
         if (t.down) {
@@ -215,6 +215,27 @@ bool PadHeld(const InputState& s, GamepadButton b) {
     return i < s.gamepadButtons.size() && s.gamepadButtons[i].HeldOrTapped();
 }
 
+template <typename T>
+bool AnyHeld(const InputState& s, const std::vector<T>& inputs,
+             bool (*held)(const InputState&, T)) {
+    return std::any_of(inputs.begin(), inputs.end(), [&](T input) { return held(s, input); });
+}
+
+// One of a key's flags (down, pressed, released); false for a key out of range.
+bool KeyFlag(KeyCode key, bool PressState::*flag) {
+    const PressState* k = Key(key);
+    return k && k->*flag;
+}
+
+// One of a mouse button's flags; the primary finger counts as button 0.
+bool MouseFlag(int button, bool PressState::*flag) {
+    const InputState& s = State();
+    if (button == 0 && s.touchPrimary.*flag) {
+        return true;
+    }
+    return button >= 0 && button < 3 && s.mouseButtons[static_cast<std::size_t>(button)].*flag;
+}
+
 }  // namespace
 
 float Input::GetAxisRaw(std::string_view name) {
@@ -259,16 +280,13 @@ void Input::SetDeviceButton(std::string_view name, bool down) {
 }
 
 bool Input::GetKey(KeyCode key) {
-    PressState* k = Key(key);
-    return k && k->down;
+    return KeyFlag(key, &PressState::down);
 }
 bool Input::GetKeyDown(KeyCode key) {
-    PressState* k = Key(key);
-    return k && k->pressed;
+    return KeyFlag(key, &PressState::pressed);
 }
 bool Input::GetKeyUp(KeyCode key) {
-    PressState* k = Key(key);
-    return k && k->released;
+    return KeyFlag(key, &PressState::released);
 }
 bool Input::AnyKey() {
     for (const PressState& k : State().keys) {
@@ -280,25 +298,13 @@ bool Input::AnyKey() {
 }
 
 bool Input::GetMouseButton(int button) {
-    const InputState& s = State();
-    if (button == 0 && s.touchPrimary.down) {
-        return true;
-    }
-    return button >= 0 && button < 3 && s.mouseButtons[static_cast<std::size_t>(button)].down;
+    return MouseFlag(button, &PressState::down);
 }
 bool Input::GetMouseButtonDown(int button) {
-    const InputState& s = State();
-    if (button == 0 && s.touchPrimary.pressed) {
-        return true;
-    }
-    return button >= 0 && button < 3 && s.mouseButtons[static_cast<std::size_t>(button)].pressed;
+    return MouseFlag(button, &PressState::pressed);
 }
 bool Input::GetMouseButtonUp(int button) {
-    const InputState& s = State();
-    if (button == 0 && s.touchPrimary.released) {
-        return true;
-    }
-    return button >= 0 && button < 3 && s.mouseButtons[static_cast<std::size_t>(button)].released;
+    return MouseFlag(button, &PressState::released);
 }
 Vector2 Input::MousePosition() {
     const InputState& s = State();
@@ -444,29 +450,18 @@ void Input::BeginFrame() {
     }
     for (const AxisBinding& a : InputBindings::Axes()) {
         float v = 0;
-        for (KeyCode k : a.negative) {
-            if (KeyHeld(s, k)) {
-                v -= 1.0f;
-                break;
-            }
+        // Each list pushes by one however many of its inputs are held.
+        if (AnyHeld(s, a.negative, KeyHeld)) {
+            v -= 1.0f;
         }
-        for (KeyCode k : a.positive) {
-            if (KeyHeld(s, k)) {
-                v += 1.0f;
-                break;
-            }
+        if (AnyHeld(s, a.positive, KeyHeld)) {
+            v += 1.0f;
         }
-        for (GamepadButton b : a.gamepadNegative) {
-            if (PadHeld(s, b)) {
-                v -= 1.0f;
-                break;
-            }
+        if (AnyHeld(s, a.gamepadNegative, PadHeld)) {
+            v -= 1.0f;
         }
-        for (GamepadButton b : a.gamepadPositive) {
-            if (PadHeld(s, b)) {
-                v += 1.0f;
-                break;
-            }
+        if (AnyHeld(s, a.gamepadPositive, PadHeld)) {
+            v += 1.0f;
         }
         if (a.useGamepadAxis) {
             float g = s.gamepadAxes[static_cast<std::size_t>(a.gamepadAxis)];
@@ -501,15 +496,7 @@ void Input::EndFrame() {
         b.wasDown = b.Down();
     }
     auto clear = [](PressState& p) { p.pressed = p.released = false; };
-    for (PressState& k : s.keys) {
-        clear(k);
-    }
-    for (PressState& b : s.mouseButtons) {
-        clear(b);
-    }
-    for (PressState& b : s.gamepadButtons) {
-        clear(b);
-    }
+    ForEachPress(s, clear);
     clear(s.touchPrimary);
     s.touches.erase(std::remove_if(s.touches.begin(), s.touches.end(),
                                    [](const PointerState& t) { return !t.down; }),

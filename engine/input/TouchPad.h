@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/math/Vector2.h"
+#include "engine/input/TouchArea.h"
 
 namespace engine {
 
@@ -25,7 +26,7 @@ public:
 
     float Horizontal() const { return value_.x; }
     float Vertical() const { return value_.y; }
-    bool IsTouching() const { return pointer_ >= 0; }
+    bool IsTouching() const { return area_.Holding(); }
 
 protected:
     void Update() override;
@@ -33,7 +34,7 @@ protected:
 
 private:
     void Write();
-    int pointer_ = -1;
+    TouchArea area_;
     Vector2 last_;
     Vector2 value_;
 };

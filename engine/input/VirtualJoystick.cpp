@@ -27,24 +27,11 @@ void VirtualJoystick::Bind(TypeBuilder<VirtualJoystick>& t) {
 void VirtualJoystick::Update() {
     const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
     PointerState p;
-    if (pointer_ >= 0 && (!Input::FindPointer(pointer_, p) || !p.down)) {
-        pointer_ = -1;
+    TouchArea::Hold hold = area_.Update(areaMin, areaMax, ignorePointerOverUI, p);
+    if (hold == TouchArea::Hold::Taken) {
+        origin_ = floating ? Vector2{p.x, p.y} : Vector2{center.x * w, center.y * h};
     }
-    if (pointer_ < 0) {
-        for (int i = 0; i < Input::PointerCount(); ++i) {
-            PointerState c = Input::Pointer(i);
-            float nx = c.x / w, ny = c.y / h;
-            bool inside = nx >= areaMin.x && nx <= areaMax.x && ny >= areaMin.y && ny <= areaMax.y;
-            if (c.pressedThisFrame && c.down && inside &&
-                !(ignorePointerOverUI && Input::IsPointerOverUI())) {
-                pointer_ = c.id;
-                origin_ = floating ? Vector2{c.x, c.y} : Vector2{center.x * w, center.y * h};
-                p = c;
-                break;
-            }
-        }
-    }
-    if (pointer_ < 0) {
+    if (hold == TouchArea::Hold::None) {
         value_ = {};
         knob_ = origin_ = {center.x * w, center.y * h};
         Write();
@@ -70,16 +57,11 @@ void VirtualJoystick::Update() {
 }
 
 void VirtualJoystick::Write() {
-    if (!horizontalAxis.empty()) {
-        Input::SetVirtualAxis(horizontalAxis, value_.x);
-    }
-    if (!verticalAxis.empty()) {
-        Input::SetVirtualAxis(verticalAxis, value_.y);
-    }
+    TouchArea::WriteAxes(horizontalAxis, verticalAxis, value_);
 }
 
 void VirtualJoystick::OnDisable() {
-    pointer_ = -1;
+    area_.Release();
     value_ = {};
     Write();
 }

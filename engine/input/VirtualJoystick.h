@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/math/Vector2.h"
+#include "engine/input/TouchArea.h"
 
 namespace engine {
 
@@ -31,7 +32,7 @@ public:
 
     float Horizontal() const { return value_.x; }
     float Vertical() const { return value_.y; }
-    bool IsHeld() const { return pointer_ >= 0; }
+    bool IsHeld() const { return area_.Holding(); }
     // Screen pixels from the top left: where the stick is centred, where the knob is.
     Vector2 Origin() const { return origin_; }
     Vector2 Knob() const { return knob_; }
@@ -42,7 +43,7 @@ protected:
 
 private:
     void Write();
-    int pointer_ = -1;
+    TouchArea area_;
     Vector2 origin_;
     Vector2 knob_;
     Vector2 value_;

@@ -798,15 +798,13 @@ void CollectOrigins(const std::vector<ObjectSpec>& plans, const SceneObject& par
     }
 }
 
-}  // namespace
-
-bool SceneWriter::WriteAsset(const TypeInfo& type, const void* asset, std::string& out,
-                             ContentError& error) {
+// Prints the document `build` makes, ending in a newline, into `out`. A value that cannot be
+// written leaves `out` untouched and says where in `error`.
+template <typename Build>
+bool PrintDocument(Build build, std::string& out, ContentError& error) {
     try {
-        SceneOrigins none;
-        Writer writer(nullptr, none);
         std::string text;
-        Print(writer.AssetJson(type, asset), 0, text);
+        Print(build(), 0, text);
         text += '\n';
         out = std::move(text);
         return true;
@@ -815,6 +813,15 @@ bool SceneWriter::WriteAsset(const TypeInfo& type, const void* asset, std::strin
         error.message = f.message;
     }
     return false;
+}
+
+}  // namespace
+
+bool SceneWriter::WriteAsset(const TypeInfo& type, const void* asset, std::string& out,
+                             ContentError& error) {
+    SceneOrigins none;
+    Writer writer(nullptr, none);
+    return PrintDocument([&] { return writer.AssetJson(type, asset); }, out, error);
 }
 
 std::string SceneWriter::FormatFloat(float value) {
@@ -857,18 +864,8 @@ SceneOrigins SceneWriter::OriginsFromSpec(const SceneSpec& plan, const Scene& sc
 
 bool SceneWriter::Write(const Scene& scene, const SceneOrigins& origins, std::string& out,
                         ContentError& error) {
-    try {
-        Writer writer(&scene, origins);
-        std::string text;
-        Print(writer.SceneJson(), 0, text);
-        text += '\n';
-        out = std::move(text);
-        return true;
-    } catch (const WriteFailure& f) {
-        error.where = f.where;
-        error.message = f.message;
-    }
-    return false;
+    Writer writer(&scene, origins);
+    return PrintDocument([&] { return writer.SceneJson(); }, out, error);
 }
 
 }  // namespace engine

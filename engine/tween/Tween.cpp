@@ -119,27 +119,42 @@ float ColorDistance(Color a, Color b) {
     return std::sqrt(dr * dr + dg * dg + db * db + da * da);
 }
 
-Vector3 ReadEuler(const Transform& t, bool local) {
-    return local ? t.LocalEulerAngles() : t.EulerAngles();
-}
+// The transform property a vector tween drives. Scale is always the local scale; rotation
+// (as Euler angles) and position follow the tween's isLocal.
+enum class Channel : std::uint8_t { Scale, Rotation, Position };
 
-void WriteEuler(Transform& t, bool local, Vector3 e) {
-    if (local) {
-        t.SetLocalEulerAngles(e);
-    } else {
-        t.SetEulerAngles(e);
+Channel ChannelOf(Kind kind) {
+    switch (kind) {
+        case Kind::Scale:
+        case Kind::PunchScale:
+        case Kind::ShakeScale:
+            return Channel::Scale;
+        case Kind::Rotate:
+        case Kind::PunchRotation:
+        case Kind::ShakeRotation:
+            return Channel::Rotation;
+        default:
+            return Channel::Position;
     }
 }
 
-Vector3 ReadPosition(const Transform& t, bool local) {
+Vector3 Read(const Transform& t, Channel c, bool local) {
+    if (c == Channel::Scale) {
+        return t.LocalScale();
+    }
+    if (c == Channel::Rotation) {
+        return local ? t.LocalEulerAngles() : t.EulerAngles();
+    }
     return local ? t.LocalPosition() : t.Position();
 }
 
-void WritePosition(Transform& t, bool local, Vector3 p) {
-    if (local) {
-        t.SetLocalPosition(p);
+void Write(Transform& t, Channel c, bool local, Vector3 v) {
+    if (c == Channel::Scale) {
+        t.SetLocalScale(v);
+    } else if (c == Channel::Rotation) {
+        local ? t.SetLocalEulerAngles(v) : t.SetEulerAngles(v);
     } else {
-        t.SetPosition(p);
+        local ? t.SetLocalPosition(v) : t.SetPosition(v);
     }
 }
 
@@ -158,31 +173,24 @@ void Capture(Running& r, SceneObject& o) {
     Transform& t = o.GetTransform();
     const bool local = r.options.isLocal;
     const bool from = r.fromOperation;
-    auto ends = [&](Vector3 current, auto write) {
-        r.from = from ? r.given : current;
-        r.to = from ? current : r.given;
-        if (from) {
-            write(r.given);
-        }
-    };
     switch (r.kind) {
         case Kind::Scale:
-            ends(t.LocalScale(), [&](Vector3 v) { t.SetLocalScale(v); });
-            break;
         case Kind::Rotate:
-            ends(ReadEuler(t, local), [&](Vector3 v) { WriteEuler(t, local, v); });
+        case Kind::Move: {
+            const Channel c = ChannelOf(r.kind);
+            Vector3 current = Read(t, c, local);
+            r.from = from ? r.given : current;
+            r.to = from ? current : r.given;
+            if (from) {
+                Write(t, c, local, r.given);
+            }
             break;
-        case Kind::Move:
-            ends(ReadPosition(t, local), [&](Vector3 v) { WritePosition(t, local, v); });
-            break;
+        }
         case Kind::PunchScale:
         case Kind::ShakeScale:
-            r.from = t.LocalScale();
-            r.to = r.given;
-            break;
         case Kind::PunchRotation:
         case Kind::ShakeRotation:
-            r.from = ReadEuler(t, local);
+            r.from = Read(t, ChannelOf(r.kind), local);
             r.to = r.given;
             break;
         case Kind::Look: {
@@ -270,33 +278,26 @@ void Apply(Running& r, SceneObject& o, float p) {
     const float e = Ease(r.options.ease, p);
     switch (r.kind) {
         case Kind::Scale:
-            t.SetLocalScale(LerpVector(r.from, r.to, e));
+        case Kind::Move:
+            Write(t, ChannelOf(r.kind), local, LerpVector(r.from, r.to, e));
+            break;
+        case Kind::Rotate:
+            Write(t, Channel::Rotation, local, r.from + ShortTurn(r.from, r.to) * e);
             break;
         case Kind::PunchScale:
-            t.SetLocalScale(r.from + r.to * Ease(EaseType::punch, p));
+        case Kind::PunchRotation:
+            Write(t, ChannelOf(r.kind), local, r.from + r.to * Ease(EaseType::punch, p));
             break;
-        case Kind::ShakeScale: {
+        case Kind::ShakeScale:
+        case Kind::ShakeRotation: {
+            // Shaking draws fresh jitter every frame, settling on the rest value at the end.
             Vector3 j{Jitter(r.rng), Jitter(r.rng), Jitter(r.rng)};
-            t.SetLocalScale(p >= 1.0f ? r.from : r.from + Vector3::Scale(r.to, j) * (1.0f - p));
+            Write(t, ChannelOf(r.kind), local,
+                  p >= 1.0f ? r.from : r.from + Vector3::Scale(r.to, j) * (1.0f - p));
             break;
         }
         case Kind::Look:
             t.SetRotation(Quaternion::Slerp(r.fromRotation, r.toRotation, e));
-            break;
-        case Kind::Rotate:
-            WriteEuler(t, local, r.from + ShortTurn(r.from, r.to) * e);
-            break;
-        case Kind::PunchRotation:
-            WriteEuler(t, local, r.from + r.to * Ease(EaseType::punch, p));
-            break;
-        case Kind::ShakeRotation: {
-            Vector3 j{Jitter(r.rng), Jitter(r.rng), Jitter(r.rng)};
-            WriteEuler(t, local,
-                       p >= 1.0f ? r.from : r.from + Vector3::Scale(r.to, j) * (1.0f - p));
-            break;
-        }
-        case Kind::Move:
-            WritePosition(t, local, LerpVector(r.from, r.to, e));
             break;
         case Kind::Fade:
             for (std::size_t i = 0; i < r.colorTargets.size(); ++i) {
@@ -350,13 +351,37 @@ TweenId Add(std::unique_ptr<Running> r, SceneObject& o) {
     return id;
 }
 
-TweenId AddVector(Kind kind, SceneObject& o, Vector3 given, TweenOptions options, bool from) {
+std::unique_ptr<Running> NewRun(Kind kind, TweenOptions options, bool from) {
     auto r = std::make_unique<Running>();
     r->kind = kind;
-    r->given = given;
     r->options = std::move(options);
     r->fromOperation = from;
+    return r;
+}
+
+TweenId AddVector(Kind kind, SceneObject& o, Vector3 given, TweenOptions options, bool from) {
+    auto r = NewRun(kind, std::move(options), from);
+    r->given = given;
     return Add(std::move(r), o);
+}
+
+TweenId AddFade(SceneObject& o, float alpha, TweenOptions options, bool from) {
+    auto r = NewRun(Kind::Fade, std::move(options), from);
+    r->givenAlpha = alpha;
+    return Add(std::move(r), o);
+}
+
+TweenId AddTint(SceneObject& o, Color c, TweenOptions options, bool from) {
+    auto r = NewRun(Kind::Tint, std::move(options), from);
+    r->givenColor = c;
+    return Add(std::move(r), o);
+}
+
+// A value tween: both ends given, nothing to capture from the owner.
+std::unique_ptr<Running> NewValueRun(Kind kind, TweenOptions options) {
+    auto r = NewRun(kind, std::move(options), false);
+    r->captured = true;
+    return r;
 }
 
 // Starts a run (the first, or a repetition) at elapsed 0.
@@ -495,66 +520,39 @@ TweenId Tween::MoveFrom(SceneObject& o, Vector3 v, TweenOptions opt) {
 }
 
 TweenId Tween::FadeTo(SceneObject& o, float alpha, TweenOptions opt) {
-    auto r = std::make_unique<Running>();
-    r->kind = Kind::Fade;
-    r->givenAlpha = alpha;
-    r->options = std::move(opt);
-    return Add(std::move(r), o);
+    return AddFade(o, alpha, std::move(opt), false);
 }
 TweenId Tween::FadeFrom(SceneObject& o, float alpha, TweenOptions opt) {
-    auto r = std::make_unique<Running>();
-    r->kind = Kind::Fade;
-    r->givenAlpha = alpha;
-    r->options = std::move(opt);
-    r->fromOperation = true;
-    return Add(std::move(r), o);
+    return AddFade(o, alpha, std::move(opt), true);
 }
 TweenId Tween::ColorTo(SceneObject& o, Color c, TweenOptions opt) {
-    auto r = std::make_unique<Running>();
-    r->kind = Kind::Tint;
-    r->givenColor = c;
-    r->options = std::move(opt);
-    return Add(std::move(r), o);
+    return AddTint(o, c, std::move(opt), false);
 }
 TweenId Tween::ColorFrom(SceneObject& o, Color c, TweenOptions opt) {
-    auto r = std::make_unique<Running>();
-    r->kind = Kind::Tint;
-    r->givenColor = c;
-    r->options = std::move(opt);
-    r->fromOperation = true;
-    return Add(std::move(r), o);
+    return AddTint(o, c, std::move(opt), true);
 }
 
 TweenId Tween::Value(SceneObject& owner, float from, float to, TweenOptions opt,
                      std::function<void(float)> onUpdate) {
-    auto r = std::make_unique<Running>();
-    r->kind = Kind::ValueFloat;
+    auto r = NewValueRun(Kind::ValueFloat, std::move(opt));
     r->fromValue = from;
     r->toValue = to;
-    r->captured = true;
-    r->options = std::move(opt);
     r->onFloat = std::move(onUpdate);
     return Add(std::move(r), owner);
 }
 TweenId Tween::Value(SceneObject& owner, Vector3 from, Vector3 to, TweenOptions opt,
                      std::function<void(Vector3)> onUpdate) {
-    auto r = std::make_unique<Running>();
-    r->kind = Kind::ValueVector3;
+    auto r = NewValueRun(Kind::ValueVector3, std::move(opt));
     r->from = from;
     r->to = to;
-    r->captured = true;
-    r->options = std::move(opt);
     r->onVector = std::move(onUpdate);
     return Add(std::move(r), owner);
 }
 TweenId Tween::Value(SceneObject& owner, Color from, Color to, TweenOptions opt,
                      std::function<void(Color)> onUpdate) {
-    auto r = std::make_unique<Running>();
-    r->kind = Kind::ValueColor;
+    auto r = NewValueRun(Kind::ValueColor, std::move(opt));
     r->fromColor = from;
     r->toColor = to;
-    r->captured = true;
-    r->options = std::move(opt);
     r->onColor = std::move(onUpdate);
     return Add(std::move(r), owner);
 }

@@ -336,37 +336,34 @@ void ScrollRect::SetNormalizedPosition(Vector2 position) {
 }
 
 void ScrollRect::SetHorizontalNormalizedPosition(float x) {
-    Bounds view, b;
-    RectTransform* c = content.Get();
-    if (!c || !Measure(view, b)) {
-        return;
-    }
-    float spare = b.Size().x - view.Size().x;
-    float wantedMin = view.min.x - x * spare;
-    Vector2 p = c->anchoredPosition;
-    p.x += wantedMin - b.min.x;
-    bool keep = horizontal;
-    horizontal = true;
-    SetContentPosition(p);
-    horizontal = keep;
-    velocity_.x = 0.0f;
+    SetNormalizedAlong(0, x);
 }
 
 void ScrollRect::SetVerticalNormalizedPosition(float y) {
+    SetNormalizedAlong(1, y);
+}
+
+// Moves the content along one axis (0 horizontal, 1 vertical) so that `position` of its
+// spare length lies before the view's start, even where scrolling on that axis is off,
+// and stops any glide on it.
+void ScrollRect::SetNormalizedAlong(int axis, float position) {
     Bounds view, b;
     RectTransform* c = content.Get();
     if (!c || !Measure(view, b)) {
         return;
     }
-    float spare = b.Size().y - view.Size().y;
-    float wantedMin = view.min.y - y * spare;
+    auto on = [axis](Vector2& v) -> float& { return axis == 0 ? v.x : v.y; };
+    Vector2 contentSize = b.Size(), viewSize = view.Size();
+    float spare = on(contentSize) - on(viewSize);
+    float wantedMin = on(view.min) - position * spare;
     Vector2 p = c->anchoredPosition;
-    p.y += wantedMin - b.min.y;
-    bool keep = vertical;
-    vertical = true;
+    on(p) += wantedMin - on(b.min);
+    bool& allowed = axis == 0 ? horizontal : vertical;
+    bool keep = allowed;
+    allowed = true;
     SetContentPosition(p);
-    vertical = keep;
-    velocity_.y = 0.0f;
+    allowed = keep;
+    on(velocity_) = 0.0f;
 }
 
 void ScrollRect::UpdateScrollbars() {

@@ -72,6 +72,7 @@ private:
     bool Measure(Bounds& view, Bounds& contentBounds) const;
     Vector2 CalculateOffset(Vector2 delta) const;
     void SetContentPosition(Vector2 position);
+    void SetNormalizedAlong(int axis, float position);
     void UpdateScrollbars();
     void UpdateVisibility();
     void HookScrollbars();

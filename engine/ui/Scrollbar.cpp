@@ -79,58 +79,23 @@ void Scrollbar::SetDirection(SliderDirection d) {
     UpdateVisuals();
 }
 
-int Scrollbar::Axis() const {
-    return direction_ == SliderDirection::LeftToRight || direction_ == SliderDirection::RightToLeft
-               ? 0
-               : 1;
-}
-
-bool Scrollbar::Reversed() const {
-    return direction_ == SliderDirection::RightToLeft || direction_ == SliderDirection::TopToBottom;
-}
-
 void Scrollbar::UpdateVisuals() {
     RectTransform* handle = handleRect.Get();
     if (!handle) {
         return;
     }
+    const SliderTrack track = Track();
     float start = value_ * (1.0f - size_);
-    if (Reversed()) {
+    if (track.Reversed()) {
         start = 1.0f - size_ - start;
     }
-    Vector2 lo{0.0f, 0.0f}, hi{1.0f, 1.0f};
-    (Axis() == 0 ? lo.x : lo.y) = start;
-    (Axis() == 0 ? hi.x : hi.y) = start + size_;
-    handle->anchorMin = lo;
-    handle->anchorMax = hi;
+    track.Span(*handle, start, start + size_);
 }
 
-RectTransform* Scrollbar::Track() const {
-    if (RectTransform* h = handleRect.Get(); h && h->Owner().Parent()) {
-        if (RectTransform* area = h->Owner().Parent()->GetComponent<RectTransform>()) {
-            return area;
-        }
-    }
-    return Owner().GetComponent<RectTransform>();
-}
-
-// The pointer's place along the track as a fraction from the start edge of the values.
+// The pointer's place along the handle's area as a fraction from the start edge of the values.
 bool Scrollbar::PointerFraction(const PointerEventData& e, float& fraction) const {
-    RectTransform* track = Track();
-    Vector2 local;
-    if (!track || !track->ScreenToLocal(e.position, local)) {
-        return false;
-    }
-    const RectF& r = track->Rect();
-    float length = Axis() == 0 ? r.width : r.height;
-    if (length <= 0.0f) {
-        return false;
-    }
-    fraction = Axis() == 0 ? (local.x - r.x) / length : (local.y - r.y) / length;
-    if (Reversed()) {
-        fraction = 1.0f - fraction;
-    }
-    return true;
+    return Track().PointerFraction(SliderTrack::Find({handleRect.Get()}, Owner()), e.position,
+                                   fraction);
 }
 
 void Scrollbar::OnPointerDown(PointerEventData& e) {
@@ -168,17 +133,10 @@ void Scrollbar::OnDrag(PointerEventData& e) {
 }
 
 void Scrollbar::OnMove(PointerEventData& e) {
-    bool along = (Axis() == 0 && (e.moveDirection == MoveDirection::Left ||
-                                  e.moveDirection == MoveDirection::Right)) ||
-                 (Axis() == 1 &&
-                  (e.moveDirection == MoveDirection::Up || e.moveDirection == MoveDirection::Down));
-    if (!IsInteractable() || !along) {
+    bool increase = false;
+    if (!IsInteractable() || !Track().MoveAlong(e.moveDirection, increase)) {
         Selectable::OnMove(e);
         return;
-    }
-    bool increase = e.moveDirection == MoveDirection::Right || e.moveDirection == MoveDirection::Up;
-    if (Reversed()) {
-        increase = !increase;
     }
     float step = numberOfSteps_ > 1 ? 1.0f / static_cast<float>(numberOfSteps_ - 1) : 0.1f;
     SetValue(value_ + (increase ? step : -step));

@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/SliderTrack.h"
 
 namespace engine {
 
@@ -47,9 +48,7 @@ private:
     float Snap(float v) const;
     void Set(float v, bool notify);
     void UpdateVisuals();
-    int Axis() const;
-    bool Reversed() const;
-    RectTransform* Track() const;
+    SliderTrack Track() const { return SliderTrack(direction_); }
     bool PointerFraction(const PointerEventData& e, float& fraction) const;
 
     float value_ = 0.0f;

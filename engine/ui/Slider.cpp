@@ -100,68 +100,30 @@ void Slider::SetNormalizedValue(float n) {
     SetValue(minValue_ + (maxValue_ - minValue_) * std::clamp(n, 0.0f, 1.0f));
 }
 
-int Slider::Axis() const {
-    return direction_ == SliderDirection::LeftToRight || direction_ == SliderDirection::RightToLeft
-               ? 0
-               : 1;
-}
-
-bool Slider::Reversed() const {
-    return direction_ == SliderDirection::RightToLeft || direction_ == SliderDirection::TopToBottom;
-}
-
 void Slider::UpdateVisuals() {
-    const int axis = Axis();
+    const SliderTrack track = Track();
     const float n = NormalizedValue();
+    const float at = track.Reversed() ? 1.0f - n : n;
     if (RectTransform* fill = fillRect.Get()) {
-        Vector2 lo{0.0f, 0.0f}, hi{1.0f, 1.0f};
-        float& a = axis == 0 ? lo.x : lo.y;
-        float& b = axis == 0 ? hi.x : hi.y;
-        if (Reversed()) {
-            a = 1.0f - n;
+        // From the start edge to the value.
+        if (track.Reversed()) {
+            track.Span(*fill, at, 1.0f);
         } else {
-            b = n;
+            track.Span(*fill, 0.0f, at);
         }
-        fill->anchorMin = lo;
-        fill->anchorMax = hi;
     }
     if (RectTransform* handle = handleRect.Get()) {
-        Vector2 lo{0.0f, 0.0f}, hi{1.0f, 1.0f};
-        float at = Reversed() ? 1.0f - n : n;
-        (axis == 0 ? lo.x : lo.y) = at;
-        (axis == 0 ? hi.x : hi.y) = at;
-        handle->anchorMin = lo;
-        handle->anchorMax = hi;
+        track.Span(*handle, at, at);
     }
 }
 
 void Slider::SetFromPointer(const PointerEventData& e) {
     // The handle's parent area (or the fill's, or the slider's own) is the track.
-    RectTransform* track = nullptr;
-    for (RectTransform* part : {handleRect.Get(), fillRect.Get()}) {
-        if (part && part->Owner().Parent()) {
-            track = part->Owner().Parent()->GetComponent<RectTransform>();
-            if (track) {
-                break;
-            }
-        }
+    RectTransform* area = SliderTrack::Find({handleRect.Get(), fillRect.Get()}, Owner());
+    float n = 0.0f;
+    if (Track().PointerFraction(area, e.position, n)) {
+        SetNormalizedValue(std::clamp(n, 0.0f, 1.0f));
     }
-    if (!track) {
-        track = Owner().GetComponent<RectTransform>();
-    }
-    Vector2 local;
-    if (!track || !track->ScreenToLocal(e.position, local)) {
-        return;
-    }
-    const RectF& r = track->Rect();
-    const int axis = Axis();
-    float size = axis == 0 ? r.width : r.height;
-    if (size <= 0.0f) {
-        return;
-    }
-    float n = axis == 0 ? (local.x - r.x) / size : (local.y - r.y) / size;
-    n = std::clamp(n, 0.0f, 1.0f);
-    SetNormalizedValue(Reversed() ? 1.0f - n : n);
 }
 
 void Slider::OnPointerDown(PointerEventData& e) {
@@ -182,22 +144,10 @@ void Slider::OnInitializePotentialDrag(PointerEventData& e) {
 }
 
 void Slider::OnMove(PointerEventData& e) {
-    if (!IsInteractable()) {
+    bool increase = false;
+    if (!IsInteractable() || !Track().MoveAlong(e.moveDirection, increase)) {
         Selectable::OnMove(e);
         return;
-    }
-    const int axis = Axis();
-    bool along = (axis == 0 && (e.moveDirection == MoveDirection::Left ||
-                                e.moveDirection == MoveDirection::Right)) ||
-                 (axis == 1 &&
-                  (e.moveDirection == MoveDirection::Up || e.moveDirection == MoveDirection::Down));
-    if (!along) {
-        Selectable::OnMove(e);
-        return;
-    }
-    bool increase = e.moveDirection == MoveDirection::Right || e.moveDirection == MoveDirection::Up;
-    if (Reversed()) {
-        increase = !increase;
     }
     float step = wholeNumbers_ ? 1.0f : (maxValue_ - minValue_) * 0.1f;
     SetValue(value_ + (increase ? step : -step));

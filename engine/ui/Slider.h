@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/SliderTrack.h"
 
 namespace engine {
 
@@ -50,8 +51,7 @@ private:
     void Set(float v, bool notify);
     void UpdateVisuals();
     void SetFromPointer(const PointerEventData& e);
-    int Axis() const;
-    bool Reversed() const;
+    SliderTrack Track() const { return SliderTrack(direction_); }
 
     float minValue_ = 0.0f;
     float maxValue_ = 1.0f;

@@ -59,6 +59,17 @@ bool Box(const btVector3& p, const btVector3& d, const btVector3& half, btScalar
     return true;
 }
 
+// The smaller root t of a·t² + 2b·t + k = 0 (a > 0), where it is real and in [0, best):
+// where a ray enters a round surface.
+bool EnteringRoot(btScalar a, btScalar b, btScalar k, btScalar best, btScalar& t) {
+    btScalar disc = b * b - a * k;
+    if (disc < 0) {
+        return false;
+    }
+    t = (-b - std::sqrt(disc)) / a;
+    return !(t < 0 || t >= best);
+}
+
 bool Sphere(const btVector3& p, const btVector3& d, const btVector3& c, btScalar r, btScalar& best,
             btVector3& n) {
     btVector3 m = p - c;
@@ -66,12 +77,8 @@ bool Sphere(const btVector3& p, const btVector3& d, const btVector3& c, btScalar
     if (k < 0 || a == 0) {
         return false;  // starts inside
     }
-    btScalar disc = b * b - a * k;
-    if (disc < 0) {
-        return false;
-    }
-    btScalar t = (-b - std::sqrt(disc)) / a;
-    if (t < 0 || t >= best) {
+    btScalar t = 0;
+    if (!EnteringRoot(a, b, k, best, t)) {
         return false;
     }
     best = t;
@@ -89,12 +96,8 @@ bool Tube(const btVector3& p, const btVector3& d, int axis, btScalar r, btScalar
     if (a < btScalar(1e-12) || k < 0) {
         return false;
     }
-    btScalar disc = b * b - a * k;
-    if (disc < 0) {
-        return false;
-    }
-    btScalar t = (-b - std::sqrt(disc)) / a;
-    if (t < 0 || t >= best) {
+    btScalar t = 0;
+    if (!EnteringRoot(a, b, k, best, t)) {
         return false;
     }
     btScalar along = p[axis] + d[axis] * t;

@@ -1,39 +1,22 @@
 #include "engine/input/TouchPad.h"
 
-#include <gtest/gtest.h>
-
-#include "engine/core/Screen.h"
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
+#include "ScreenControlFixture.h"
 
 using engine::Input;
 
 namespace {
 
 // A 1000×500 screen; the pad takes fingers landing on its right part.
-class TouchPadTest : public ::testing::Test {
+class TouchPadTest : public inputtest::ScreenControlFixture {
 protected:
     void SetUp() override {
-        engine::Time::Reset();
-        Input::Reset();
-        engine::Screen::Set(1000, 500);
-        world.AddSystem(input);
-        pad = world.ActiveScene().CreateObject("Pad")->AddComponent<engine::TouchPad>();
+        ScreenControlFixture::SetUp();
+        pad = MakeControl<engine::TouchPad>("Pad");
         pad->sensitivity = 5;
         pad->horizontalAxis = "Look";
-        world.Frame(0.016f);
+        Frame();
     }
-    void TearDown() override {
-        world.RemoveSystem(input);
-        Input::Reset();
-        engine::Screen::Set(1280, 720);
-    }
-    void Frame() { world.Frame(0.016f); }
 
-    engine::World world;
-    engine::InputSystem input;
     engine::TouchPad* pad = nullptr;
 };
 

@@ -1,39 +1,22 @@
 #include "engine/input/VirtualJoystick.h"
 
-#include <gtest/gtest.h>
-
-#include "engine/core/Screen.h"
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
+#include "ScreenControlFixture.h"
 
 using engine::Input;
 
 namespace {
 
 // A 1000×500 screen; the stick takes fingers landing on its left part.
-class VirtualJoystickTest : public ::testing::Test {
+class VirtualJoystickTest : public inputtest::ScreenControlFixture {
 protected:
     void SetUp() override {
-        engine::Time::Reset();
-        Input::Reset();
-        engine::Screen::Set(1000, 500);
-        world.AddSystem(input);
-        stick = world.ActiveScene().CreateObject("Stick")->AddComponent<engine::VirtualJoystick>();
+        ScreenControlFixture::SetUp();
+        stick = MakeControl<engine::VirtualJoystick>("Stick");
         stick->radius = 0.1f;  // 50 pixels
         stick->deadZone = 0.1f;
-        world.Frame(0.016f);
+        Frame();
     }
-    void TearDown() override {
-        world.RemoveSystem(input);
-        Input::Reset();
-        engine::Screen::Set(1280, 720);
-    }
-    void Frame() { world.Frame(0.016f); }
 
-    engine::World world;
-    engine::InputSystem input;
     engine::VirtualJoystick* stick = nullptr;
 };
 

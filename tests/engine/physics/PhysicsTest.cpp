@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include "PhysicsFixture.h"
+#include "engine/physics/CapsuleCollider.h"
 
 using engine::Physics;
 using engine::QueryTriggers;
@@ -38,6 +39,28 @@ TEST_F(PhysicsTest, RaycastFindsTheNearestColliderOnTheMaskedLayers) {
                                  QueryTriggers::Collide));
     EXPECT_EQ(&hit.collider->Owner(), spot);
     EXPECT_NEAR(hit.distance, 5.5f, 1e-4f);
+}
+
+TEST_F(PhysicsTest, RaycastMeetsRoundShapesWhereTheRayEntersThem) {
+    Ball(Make("Ball"), 1.0f);
+    auto* pole = Make("Pole", {5, 0, 0})->AddComponent<engine::CapsuleCollider>();
+    pole->SetRadius(0.5f);
+    pole->SetHeight(3.0f);
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0.6f, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.point.y, 0.8f, 1e-3f);
+    EXPECT_NEAR(hit.normal.x, 0.6f, 1e-3f);
+    EXPECT_NEAR(hit.normal.y, 0.8f, 1e-3f);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, -1, 0}, 5.0f)) << "starting inside: no hit";
+    EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, 3.9f)) << "ending short of it";
+
+    ASSERT_TRUE(Physics::Raycast({10, 0.5f, 0}, {-1, 0, 0}, hit));  // the pole's side
+    EXPECT_NEAR(hit.point.x, 5.5f, 1e-3f);
+    EXPECT_NEAR(hit.normal.x, 1.0f, 1e-3f);
+    ASSERT_TRUE(Physics::Raycast({5, 5, 0}, {0, -1, 0}, hit));  // its rounded top
+    EXPECT_NEAR(hit.point.y, 1.5f, 1e-3f);
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);
 }
 
 TEST_F(PhysicsTest, GroundedCheckStandsOnBodiesChildCollidersWithTheirBody) {

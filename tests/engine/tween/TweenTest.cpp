@@ -252,6 +252,52 @@ TEST_F(TweenTest, RotationTurnsTheShortWayAndLookEndsFacingThePoint) {
     EXPECT_NEAR(f.z, 0.0f, 1e-3f);
 }
 
+TEST_F(TweenTest, EachVectorTweenDrivesItsOwnPropertyLocallyOrInTheWorld) {
+    // A child of a parent moved to x 100 and turned 30° about y: its local and world
+    // positions and turns differ.
+    auto* parent = world.ActiveScene().CreateObject("Parent");
+    parent->GetTransform().SetPosition({100, 0, 0});
+    parent->GetTransform().SetEulerAngles({0, 30, 0});
+    object->SetParent(parent, false);
+    engine::Transform& t = object->GetTransform();
+    auto run = [&](bool local, auto start) {
+        Tween::StopAll();
+        t.SetLocalPosition({});
+        t.SetLocalEulerAngles({});
+        t.SetLocalScale({1, 1, 1});
+        TweenOptions o = Linear(0.5f);
+        o.isLocal = local;
+        start(o);
+        Run(0.6f);
+    };
+
+    run(true, [&](TweenOptions o) { Tween::MoveTo(*object, {10, 0, 0}, o); });
+    EXPECT_NEAR(t.LocalPosition().x, 10.0f, 1e-3f);
+    run(false, [&](TweenOptions o) { Tween::MoveTo(*object, {10, 0, 0}, o); });
+    EXPECT_NEAR(t.Position().x, 10.0f, 1e-3f);
+    run(true, [&](TweenOptions o) { Tween::RotateFrom(*object, {0, 60, 0}, o); });
+    EXPECT_NEAR(t.LocalEulerAngles().y, 0.0f, 1e-2f) << "back to where it was";
+    run(false, [&](TweenOptions o) { Tween::RotateTo(*object, {0, 60, 0}, o); });
+    EXPECT_NEAR(t.EulerAngles().y, 60.0f, 1e-2f);
+    EXPECT_NEAR(t.LocalEulerAngles().y, 30.0f, 1e-2f);
+    run(false, [&](TweenOptions o) { Tween::ScaleTo(*object, {2, 2, 2}, o); });
+    EXPECT_NEAR(t.LocalScale().x, 2.0f, 1e-4f) << "scale is always the local one";
+    EXPECT_NEAR(t.Position().x, 100.0f, 1e-3f) << "nothing else moved";
+
+    // Punches and shakes swing their own property only, and end at rest.
+    run(false, [&](TweenOptions o) {
+        Tween::PunchRotation(*object, {0, 40, 0}, o);
+        Tween::ShakeScale(*object, {0.5f, 0.5f, 0.5f}, o);
+        world.Frame(0.1f);
+        EXPECT_GT(std::fabs(t.EulerAngles().y - 30.0f), 1.0f);
+        EXPECT_NE(t.LocalScale(), (Vector3{1, 1, 1}));
+        EXPECT_EQ(t.LocalPosition(), (Vector3{}));
+    });
+    EXPECT_NEAR(t.EulerAngles().y, 30.0f, 1e-2f);
+    EXPECT_EQ(t.LocalScale(), (Vector3{1, 1, 1}));
+    EXPECT_NEAR(t.LocalPosition().x, 0.0f, 1e-4f);
+}
+
 TEST_F(TweenTest, PunchAndShakeSwingAroundTheRestAndEndThere) {
     object->GetTransform().SetLocalScale({1, 1, 1});
     Tween::PunchScale(*object, {0.5f, 0.5f, 0}, Linear(1.0f));

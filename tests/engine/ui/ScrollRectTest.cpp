@@ -104,4 +104,20 @@ TEST_F(ScrollRectTest, TheWheelScrollsAndTheBarHidesWhenTheContentFits) {
     EXPECT_FALSE(scrollbar->Owner().ActiveSelf());
 }
 
+TEST_F(ScrollRectTest, SettingANormalizedPositionMovesOneAxisEvenWhereDraggingIsOff) {
+    content->sizeDelta.x = 300;  // 600 wide: 300 to spare beside the view
+    Frame();
+    scroll->SetHorizontalNormalizedPosition(1.0f);
+    EXPECT_NEAR(content->anchoredPosition.x, -150.0f, 0.5f);
+    EXPECT_NEAR(scroll->NormalizedPosition().x, 1.0f, 1e-3f);
+    EXPECT_FALSE(scroll->horizontal) << "the axis stays as it was set";
+    scroll->SetNormalizedPosition({0.0f, 0.0f});
+    EXPECT_NEAR(content->anchoredPosition.x, 150.0f, 0.5f);
+    EXPECT_NEAR(content->anchoredPosition.y, 600.0f, 0.5f) << "the bottom of the list";
+    EXPECT_NEAR(scroll->NormalizedPosition().y, 0.0f, 1e-3f);
+    scroll->SetVerticalNormalizedPosition(0.5f);
+    EXPECT_NEAR(content->anchoredPosition.y, 300.0f, 0.5f);
+    EXPECT_NEAR(content->anchoredPosition.x, 150.0f, 0.5f) << "the other axis stays";
+}
+
 }  // namespace
