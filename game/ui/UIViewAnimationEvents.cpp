@@ -52,6 +52,7 @@ void UIViewAnimationEvents::OnEnable() {
 void UIViewAnimationEvents::OnDisable() {
     UIAnimationEventsBase::OnDisable();
     Shown = false;
+    afterHide_.clear();
 }
 
 void UIViewAnimationEvents::Show() {
@@ -88,6 +89,30 @@ void UIViewAnimationEvents::Hide() {
     Owner().SetActive(false);
 }
 
+bool UIViewAnimationEvents::HideThen(std::function<void()> done) {
+    if (!Owner().ActiveSelf() || !Owner().ActiveInHierarchy()) {
+        if (done) {
+            done();
+        }
+        return true;
+    }
+    if (DidHide) {
+        return false;
+    }
+    if (!OnHide.enabled) {
+        Hide();  // deactivates at once
+        if (done) {
+            done();
+        }
+        return true;
+    }
+    if (done) {
+        afterHide_.push_back(std::move(done));
+    }
+    Hide();
+    return true;
+}
+
 void UIViewAnimationEvents::OnAnimationStarted_OnShow() {
     OnShow.OnAnimationStarted();
 }
@@ -111,12 +136,17 @@ void UIViewAnimationEvents::OnAnimationStarted_OnHide() {
 
 void UIViewAnimationEvents::OnAnimationCompleted_OnHide() {
     OnHide.OnAnimationCompleted();
+    std::vector<std::function<void()>> calls;
+    calls.swap(afterHide_);  // deactivating the object below would drop them
     if (DisableOnHide) {
         Owner().SetActive(false);
     }
     Shown = false;
     ResetTweens();
     ResetInitialValues();
+    for (const auto& call : calls) {
+        call();
+    }
 }
 
 }  // namespace game

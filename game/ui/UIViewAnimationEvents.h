@@ -29,6 +29,12 @@ public:
 
     void Show();
     void Hide();
+    // Hides the view and calls `done` once it is hidden: when the hide animation has
+    // completed (after the object is deactivated and reset), or at once when the view hides
+    // at once or is already inactive. Returns false, and never calls `done`, when a hide has
+    // already begun: the first closer wins. A view disabled from outside before its hide
+    // completes drops the waiting call (whoever disabled it closed it).
+    bool HideThen(std::function<void()> done);
     // Authoring reset: the loop ping-pongs; show and hide run once and keep that fixed.
     void ApplyDefaults();
 
@@ -46,6 +52,9 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void StartLoop();
+
+private:
+    std::vector<std::function<void()>> afterHide_;
 };
 
 }  // namespace game

@@ -4,14 +4,26 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
 #include "game/ZEKTAds/AdsTestEnvironment.h"
 #include "game/ZEKTAds/InformationDialogueCheck.h"
+#include "game/ui/UIViewAnimationEvents.h"
 
 namespace game {
 namespace {
 
 using namespace adstest;
+
+// The packaged dialogues animate their show and hide; tweens run as in the game.
+struct AnimatedUI {
+    explicit AnimatedUI(engine::World& w) : world(w) { world.AddSystem(tweens); }
+    ~AnimatedUI() { world.RemoveSystem(tweens); }
+    AnimatedUI(const AnimatedUI&) = delete;
+    AnimatedUI& operator=(const AnimatedUI&) = delete;
+    engine::World& world;
+    engine::TweenSystem tweens;
+};
 
 class InformationDialogueHandlerTest : public AdsTest {
 protected:
@@ -62,6 +74,7 @@ TEST_F(InformationDialogueHandlerTest, ShowsOncePerVersionAndClosesWithItsButton
 }
 
 TEST_F(InformationDialogueHandlerTest, ThePackagedNoticeShowsHeadingAndTextAndCloses) {
+    const AnimatedUI animated(world);
     AdInitializer::InformationDialogueHeading = "New in Cropline";
     AdInitializer::InformationDialogueText = "Tractors can now tow two trolleys.";
     engine::SceneObject* notice = PlacePackagedTemplate("DialogueInformation");
@@ -73,6 +86,9 @@ TEST_F(InformationDialogueHandlerTest, ThePackagedNoticeShowsHeadingAndTextAndCl
               "Tractors can now tow two trolleys.");
     const engine::ObjectHandle placed = notice->Handle();
     notice->FindChild("Card/OkButton")->GetComponent<engine::Button>()->Press();
+    // It closes through the card's hide animation, then the handler removes it.
+    EXPECT_TRUE(notice->FindChild("Card")->GetComponent<UIViewAnimationEvents>()->DidHide);
+    world.Frame(kFrame);
     world.Frame(kFrame);
     EXPECT_EQ(placed.Get(), nullptr);
 }

@@ -4,15 +4,27 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
 #include "game/ZEKTAds/AdsTestEnvironment.h"
 #include "game/ZEKTAds/PrivacyPolicyCheck.h"
 #include "game/gameplay/StoredKeys.h"
+#include "game/ui/UIViewAnimationEvents.h"
 
 namespace game {
 namespace {
 
 using namespace adstest;
+
+// The packaged dialogues animate their show and hide; tweens run as in the game.
+struct AnimatedUI {
+    explicit AnimatedUI(engine::World& w) : world(w) { world.AddSystem(tweens); }
+    ~AnimatedUI() { world.RemoveSystem(tweens); }
+    AnimatedUI(const AnimatedUI&) = delete;
+    AnimatedUI& operator=(const AnimatedUI&) = delete;
+    engine::World& world;
+    engine::TweenSystem tweens;
+};
 
 std::string PrivacySchedule(const std::string& text) {
     return Schedule("<PrivacyDialogue><Text>" + text +
@@ -112,6 +124,7 @@ TEST_F(PrivacyPolicyHandlerTest, TheNoticeNeverShowsTwicePerInstallEvenWithANewT
 }
 
 TEST_F(PrivacyPolicyHandlerTest, ThePackagedNoticeShowsTheTextAndItsButtonsClose) {
+    const AnimatedUI animated(world);
     for (const char* button : {"Card/PolicyButton", "Card/AcceptButton"}) {
         SCOPED_TRACE(button);
         Relaunch();  // a fresh install for each button
@@ -124,6 +137,9 @@ TEST_F(PrivacyPolicyHandlerTest, ThePackagedNoticeShowsTheTextAndItsButtonsClose
                   "We show ads.");
         const engine::ObjectHandle placed = notice->Handle();
         notice->FindChild(button)->GetComponent<engine::Button>()->Press();
+        // It closes through the card's hide animation, then the handler removes it.
+        EXPECT_TRUE(notice->FindChild("Card")->GetComponent<UIViewAnimationEvents>()->DidHide);
+        world.Frame(kFrame);
         world.Frame(kFrame);
         EXPECT_EQ(placed.Get(), nullptr);
         EXPECT_TRUE(ServicesStarted());

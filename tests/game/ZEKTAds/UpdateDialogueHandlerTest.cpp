@@ -4,14 +4,26 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
 #include "game/ZEKTAds/AdsTestEnvironment.h"
 #include "game/ZEKTAds/UpdateDialogueShowTest.h"
+#include "game/ui/UIViewAnimationEvents.h"
 
 namespace game {
 namespace {
 
 using namespace adstest;
+
+// The packaged dialogues animate their show and hide; tweens run as in the game.
+struct AnimatedUI {
+    explicit AnimatedUI(engine::World& w) : world(w) { world.AddSystem(tweens); }
+    ~AnimatedUI() { world.RemoveSystem(tweens); }
+    AnimatedUI(const AnimatedUI&) = delete;
+    AnimatedUI& operator=(const AnimatedUI&) = delete;
+    engine::World& world;
+    engine::TweenSystem tweens;
+};
 
 class UpdateDialogueHandlerTest : public AdsTest {
 protected:
@@ -66,6 +78,7 @@ TEST_F(UpdateDialogueHandlerTest, NotNowOnlyCloses) {
 }
 
 TEST_F(UpdateDialogueHandlerTest, ThePackagedPromptShowsTheTextAndItsButtonsWork) {
+    const AnimatedUI animated(world);
     AdInitializer::UpdateDialogueText = "Cropline 1.5 is out.";
     for (const char* button : {"Card/UpdateButton", "Card/NotNowButton"}) {
         SCOPED_TRACE(button);
@@ -77,6 +90,9 @@ TEST_F(UpdateDialogueHandlerTest, ThePackagedPromptShowsTheTextAndItsButtonsWork
                   "Cropline 1.5 is out.");
         const engine::ObjectHandle placed = prompt->Handle();
         prompt->FindChild(button)->GetComponent<engine::Button>()->Press();
+        // It closes through the card's hide animation, then the handler removes it.
+        EXPECT_TRUE(prompt->FindChild("Card")->GetComponent<UIViewAnimationEvents>()->DidHide);
+        world.Frame(kFrame);
         world.Frame(kFrame);
         EXPECT_EQ(placed.Get(), nullptr);
         EXPECT_EQ(engine::UrlOpener::LastOpened().empty(),

@@ -14,6 +14,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateLibrary.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
 #include "game/ZEKTAds/AdsTestEnvironment.h"
 #include "game/gameplay/StoredKeys.h"
@@ -37,6 +38,7 @@ protected:
         if (!systemsAdded_) {
             world.AddSystem(input);
             world.AddSystem(scenes);
+            world.AddSystem(tweens);  // dialogs animate their show and close
             systemsAdded_ = true;
         }
         for (const char* scene :
@@ -49,6 +51,7 @@ protected:
 
     void TearDown() override {
         if (systemsAdded_) {
+            world.RemoveSystem(tweens);
             world.RemoveSystem(scenes);
             world.RemoveSystem(input);
             systemsAdded_ = false;
@@ -151,6 +154,7 @@ protected:
 
     engine::InputSystem input;
     engine::SceneManager scenes;
+    engine::TweenSystem tweens;
     engine::Scene templates{"templates"};
     bool systemsAdded_ = false;
 };

@@ -272,6 +272,7 @@ TEST_F(RatingSystemTest, TheContentsRatingSystemPromptsWithItsDialogueAndItsButt
     }
     ASSERT_NE(rating->ShownDialogue(), nullptr);
     Press(placed, "RatingDialogue/Rate");
+    Frame();  // the answer counts once the dialogue has closed
     EXPECT_EQ(Stored(StoredKeys::RatingSystemDisabled), 1);
     EXPECT_EQ(engine::UrlOpener::LastOpened(), AdInitializer::RateUsAddress());
 }

@@ -1,6 +1,9 @@
 // The game's own screens wired to the UI framework: the start-up notices and the dialog
-// panel pop in whenever they are shown.
+// panel pop in whenever they are shown, and close the way they opened.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
 
 #include "UIFrameworkTestKit.h"
 #include "engine/core/Time.h"
@@ -8,6 +11,8 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/ui/UIButtonAnimationEvents.h"
+#include "game/ui/UIToggleAnimationEvents.h"
 #include "game/ui/UIViewAnimationEvents.h"
 
 namespace {
@@ -77,6 +82,63 @@ TEST_F(UIScreensContentTest, TheDialogPanelPopsInEachTimeItIsShown) {
         EXPECT_FLOAT_EQ(group->alpha, 1.0f);
         EXPECT_NEAR(card->GetTransform().LocalScale().x, 1.0f, 1e-4);
     }
+}
+
+TEST_F(UIScreensContentTest, TheDialogPanelClosesTheWayItOpenedAndOpensAgain) {
+    engine::SceneObject* root = MakeCanvas();
+    engine::SceneObject* panel = Place("FrameworkDialogPanel");
+    ASSERT_NE(panel, nullptr);
+    panel->SetParent(root, false);
+    auto* group = panel->GetComponent<engine::CanvasGroup>();
+    engine::SceneObject* card = panel->FindChild("Card");
+    engine::Time::SetTimeScale(0.01f);  // the pause screen closes over a stopped game
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Frames(40);  // shown
+        panel->GetComponent<game::UIViewAnimationEvents>()->Hide();
+        Frames(6);
+        EXPECT_TRUE(panel->ActiveSelf());
+        EXPECT_LT(group->alpha, 1.0f);
+        EXPECT_LT(card->GetTransform().LocalScale().x, 1.0f);  // the card shrinks back
+        Frames(20);
+        EXPECT_FALSE(panel->ActiveSelf());
+        // The card stays on inside the panel, at rest, so that the next show pops it in.
+        EXPECT_TRUE(card->ActiveSelf());
+        EXPECT_NEAR(card->GetTransform().LocalScale().x, 1.0f, 1e-4);
+        panel->SetActive(true);
+        Frames(3);
+        EXPECT_LT(card->GetTransform().LocalScale().x, 1.0f);
+    }
+}
+
+// No screen pops in without a matching close: every view of a template that has a show
+// animation also has a hide animation (buttons and toggles only animate their use).
+TEST_F(UIScreensContentTest, EveryTemplateThatAnimatesItsShowAnimatesItsHide) {
+    int views = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(engine::ContentPaths::Root() / "templates")) {
+        if (entry.path().extension() != ".json") {
+            continue;
+        }
+        const std::string name = entry.path().stem().string();
+        SCOPED_TRACE(name);
+        engine::SceneObject* copy = Place(name);
+        ASSERT_NE(copy, nullptr);
+        for (game::UIViewAnimationEvents* view :
+             copy->GetComponentsInChildren<game::UIViewAnimationEvents>(true)) {
+            if (dynamic_cast<game::UIButtonAnimationEvents*>(view) ||
+                dynamic_cast<game::UIToggleAnimationEvents*>(view) ||
+                !(view->OnShow.enabled && view->OnShow.isAnyAnimationEnabled())) {
+                continue;
+            }
+            ++views;
+            EXPECT_TRUE(view->OnHide.enabled && view->OnHide.isAnyAnimationEnabled())
+                << view->Owner().Path();
+        }
+        world.Destroy(*copy);
+        Frames(1);
+    }
+    EXPECT_GT(views, 10);
 }
 
 }  // namespace
