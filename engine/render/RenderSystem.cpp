@@ -117,6 +117,7 @@ struct RenderSystem::Impl {
     float shadowStrength = 0;
     GeometrySink sink;
     std::unordered_map<std::string, std::shared_ptr<const Texture>> uiTextures;
+    std::uint64_t uiTexturesRegistry = 0;  // Texture::RegistryVersion() they were found at
 
     bool Init(SDL_GLContext ctx);
     void Drop(bool alive);
@@ -921,6 +922,10 @@ void RenderSystem::Impl::UiPass(int width, int height) {
     uiProgram->Set("uScreenSize", static_cast<float>(width), static_cast<float>(height));
     uiProgram->Set("uTexture", 0);
     glActiveTexture(GL_TEXTURE0);
+    if (uiTexturesRegistry != Texture::RegistryVersion()) {
+        uiTextures.clear();  // a run-time texture came or went: look the names up again
+        uiTexturesRegistry = Texture::RegistryVersion();
+    }
     for (const UIDrawBatch& b : list.batches) {
         if (b.indexCount == 0) {
             continue;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <map>
+#include <mutex>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -14,7 +16,30 @@ namespace engine {
 namespace {
 std::atomic<std::uint64_t> nextTextureId{1};
 
+// Run-time textures by name, and the names that failed to load (logged once each).
+struct Registry {
+    std::mutex mutex;
+    std::map<std::string, std::shared_ptr<Texture>, std::less<>> byName;
+    std::set<std::string, std::less<>> missing;
+    std::atomic<std::uint64_t> version{1};
+};
+
+Registry& Textures() {
+    static Registry registry;
+    return registry;
+}
+
+std::shared_ptr<Texture> Registered(const std::string& name) {
+    Registry& r = Textures();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    auto it = r.byName.find(name);
+    return it == r.byName.end() ? nullptr : it->second;
+}
+
 std::shared_ptr<void> LoadTexture(const std::string& name, ContentError& error) {
+    if (auto registered = Registered(name)) {
+        return registered;
+    }
     ImageData image;
     std::string why;
     if (!ImageData::Load(name, image, why)) {
@@ -67,18 +92,54 @@ std::shared_ptr<Texture> Texture::FromImage(std::string name, ImageData image) {
 }
 
 std::shared_ptr<const Texture> Texture::Find(const std::string& name) {
-    static std::set<std::string, std::less<>> missing;
-    if (name.empty() || missing.count(name)) {
+    if (name.empty()) {
         return nullptr;
+    }
+    if (auto registered = Registered(name)) {
+        return registered;
+    }
+    Registry& r = Textures();
+    {
+        std::lock_guard<std::mutex> lock(r.mutex);
+        if (r.missing.count(name)) {
+            return nullptr;
+        }
     }
     ContentError error;
     auto found =
         std::static_pointer_cast<const Texture>(Resources::TryLoad(StaticType(), name, error));
     if (!found) {
-        missing.insert(name);
+        std::lock_guard<std::mutex> lock(r.mutex);
+        r.missing.insert(name);
         Log::Error(error.ToText());
     }
     return found;
+}
+
+bool Texture::Register(std::shared_ptr<Texture> texture) {
+    if (!texture || texture->Name().empty()) {
+        Log::Error("Texture::Register: a run-time texture needs a name");
+        return false;
+    }
+    Registry& r = Textures();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    r.missing.erase(texture->Name());
+    std::string name = texture->Name();
+    r.byName[std::move(name)] = std::move(texture);
+    ++r.version;
+    return true;
+}
+
+void Texture::Unregister(const std::string& name) {
+    Registry& r = Textures();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    if (r.byName.erase(name) > 0) {
+        ++r.version;
+    }
+}
+
+std::uint64_t Texture::RegistryVersion() {
+    return Textures().version.load();
 }
 
 void Texture::SetImage(ImageData image) {

@@ -237,6 +237,49 @@ TEST_F(RenderSystemTest, UiDrawsOnTopWithTexturesAndClipping) {
     EXPECT_PIXEL(img, 120, 90, Color(0, 0, 1));
 }
 
+TEST_F(RenderSystemTest, UiDrawsRunTimeTexturesByNameOnceRegistered) {
+    AddCamera({0, 0, -5}, {0, 0, 0}, {0, 0, 0, 1});
+    engine::UIDrawList& ui = engine::MutableUIDrawList();
+    ui.vertices = {{{40, 30}, {0, 1}, Color::White()},
+                   {{120, 30}, {1, 1}, Color::White()},
+                   {{120, 90}, {1, 0}, Color::White()},
+                   {{40, 90}, {0, 0}, Color::White()}};
+    ui.indices = {0, 1, 2, 0, 2, 3};
+    engine::UIDrawBatch batch;
+    batch.texture.kind = engine::UITexture::Kind::Asset;
+    batch.texture.name = "Downloaded/Icon";
+    batch.indexCount = 6;
+    ui.batches = {batch};
+    auto solid = [](std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        engine::ImageData img;
+        img.width = img.height = 2;
+        for (int i = 0; i < 4; ++i) {
+            img.pixels.insert(img.pixels.end(), {r, g, b, 255});
+        }
+        return img;
+    };
+
+    // Drawn before the picture exists: the quad's own colour.
+    engine::ImageData img = Draw();
+    EXPECT_PIXEL(img, 80, 60, Color(1, 1, 1));
+    auto icon = engine::Texture::FromImage("Downloaded/Icon", solid(255, 0, 0));
+    icon->repeat = false;
+    ASSERT_TRUE(engine::Texture::Register(icon));
+    img = Draw();
+    EXPECT_PIXEL(img, 80, 60, Color(1, 0, 0));
+    // New pixels in the same texture (the next icon of a rotation) show on the next frame.
+    icon->SetImage(solid(0, 255, 0));
+    img = Draw();
+    EXPECT_PIXEL(img, 80, 60, Color(0, 1, 0));
+    // Another texture registered under the name takes its place.
+    ASSERT_TRUE(
+        engine::Texture::Register(engine::Texture::FromImage("Downloaded/Icon", solid(0, 0, 255))));
+    img = Draw();
+    EXPECT_PIXEL(img, 80, 60, Color(0, 0, 1));
+    EXPECT_PIXEL(img, 10, 10, Color(0, 0, 0));
+    engine::Texture::Unregister("Downloaded/Icon");
+}
+
 TEST_F(RenderSystemTest, CamerasDrawInDepthOrderAndOnlyWhileEnabled) {
     engine::Camera* back = AddCamera({0, 0, -5}, {0, 0, 0}, {0, 1, 0, 1});
     engine::SceneObject* frontObject = Object("Front", {0, 0, -5});
