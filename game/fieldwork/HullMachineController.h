@@ -35,6 +35,7 @@ protected:
     // the plough is on the field, and the bar.
     void FixedUpdate() override;
 
+public:
     static void Bind(engine::TypeBuilder<HullMachineController>& t);
 };
 

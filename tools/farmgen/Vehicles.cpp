@@ -1,0 +1,670 @@
+#include <string>
+
+#include "Farm.h"
+#include "Layout.h"
+
+namespace farmgen {
+namespace {
+
+const J kDark = Rgb(0.12f, 0.12f, 0.12f);
+
+J Wheel(const std::string& name, V3 pos, float diameter, float width) {
+    Look tyre = Tex("Tyre");
+    tyre.extra = {{"segments", 18}};
+    J w = Part(name, pos, "Cylinder", {diameter, width, diameter}, tyre, {0, 0, 90});
+    Look hub = Col(Rgb(0.92f, 0.72f, 0.18f));
+    hub.extra = {{"segments", 12}};
+    Child(w, Part("Hub", {}, "Cylinder", {diameter * 0.5f, width * 1.05f, diameter * 0.5f}, hub));
+    return w;
+}
+
+J Driver(V3 pos) {
+    J d = Obj("Driver", pos);
+    Inactive(d);
+    Child(d, Part("Shirt", {}, "Box", {0.5f, 0.6f, 0.3f}, Col(Rgb(0.8f, 0.25f, 0.2f))));
+    Child(d, Part("Head", {0, 0.5f, 0}, "Sphere", {0.32f, 0.34f, 0.32f},
+                  Col(Rgb(0.93f, 0.76f, 0.6f))));
+    Child(d, Part("Hat", {0, 0.7f, 0}, "Cylinder", {0.55f, 0.06f, 0.55f},
+                  Col(Rgb(0.85f, 0.7f, 0.35f))));
+    return d;
+}
+
+J Engine(float volume) {
+    return {{"clip", "EngineHum"},
+            {"loop", true},
+            {"volume", volume},
+            {"spatialBlend", 1},
+            {"minDistance", 4},
+            {"maxDistance", 80},
+            {"outputAudioMixerGroup", "Effects"}};
+}
+
+J Smoke(V3 pos) {
+    Look pipe = Col(kDark);
+    pipe.extra = {{"segments", 8}};
+    J exhaust = Part("Exhaust", pos, "Cylinder", {0.12f, 1.1f, 0.12f}, pipe);
+    J smoke = Obj("Smoke", {0, 0.6f, 0}, {-90, 0, 0});
+    Comp(smoke, "ParticleSystem",
+         {{"emissionRate", 5},
+          {"startLifetime", 2.2},
+          {"startSpeed", 1.2},
+          {"startSize", 0.35},
+          {"endSizeScale", 3},
+          {"shapeAngle", 12},
+          {"gravityModifier", -0.02},
+          {"startColor", Rgba(0.35f, 0.35f, 0.35f, 0.5f)},
+          {"endColor", Rgba(0.6f, 0.6f, 0.6f, 0)},
+          {"texture", "Particle"},
+          {"seed", 3}});
+    Child(exhaust, smoke);
+    return exhaust;
+}
+
+// The painted parts of one tractor skin; only the chosen skin is shown.
+J TractorModel(int index, const std::string& paint) {
+    J m = Obj("Model" + std::to_string(index));
+    if (index != 0) {
+        Inactive(m);
+    }
+    Child(m, Part("Body", {0, 1.15f, 0.2f}, "Box", {1.5f, 0.9f, 3.2f}, Tex(paint)));
+    Child(m, Part("Hood", {0, 1.75f, 1.1f}, "Box", {1.1f, 0.5f, 1.6f}, Tex(paint)));
+    Child(m, Part("CabRoof", {0, 3.05f, -0.75f}, "Box", {1.75f, 0.12f, 1.65f}, Tex(paint)));
+    Child(m, Part("FenderL", {-1.05f, 1.9f, -0.7f}, "Box", {0.6f, 0.1f, 1.9f}, Tex(paint)));
+    Child(m, Part("FenderR", {1.05f, 1.9f, -0.7f}, "Box", {0.6f, 0.1f, 1.9f}, Tex(paint)));
+    return m;
+}
+
+J TractorWheels() {
+    return J::array({{{"position", Vec({-0.9f, 0.75f, 1.3f})},
+                      {"radius", 0.55},
+                      {"suspensionRestLength", 0.3},
+                      {"steer", 1},
+                      {"motor", false},
+                      {"brake", true},
+                      {"handbrake", false},
+                      {"visual", "FrontWheelL"}},
+                     {{"position", Vec({0.9f, 0.75f, 1.3f})},
+                      {"radius", 0.55},
+                      {"suspensionRestLength", 0.3},
+                      {"steer", 1},
+                      {"motor", false},
+                      {"brake", true},
+                      {"handbrake", false},
+                      {"visual", "FrontWheelR"}},
+                     {{"position", Vec({-1.05f, 1.1f, -0.8f})},
+                      {"radius", 0.9},
+                      {"suspensionRestLength", 0.3},
+                      {"steer", 0},
+                      {"motor", true},
+                      {"brake", true},
+                      {"handbrake", true},
+                      {"visual", "RearWheelL"}},
+                     {{"position", Vec({1.05f, 1.1f, -0.8f})},
+                      {"radius", 0.9},
+                      {"suspensionRestLength", 0.3},
+                      {"steer", 0},
+                      {"motor", true},
+                      {"brake", true},
+                      {"handbrake", true},
+                      {"visual", "RearWheelR"}}});
+}
+
+// A tractor: get-out point first (the farmer steps out there), the skins, the shared parts.
+J Tractor(const std::string& name, V3 pos, const std::string& fuelText, float fuel) {
+    J t = Obj(name, pos);
+    Comp(t, "Rigidbody", {{"mass", 2200}, {"angularDrag", 0.5}});
+    Comp(t, "BoxCollider", BoxCollider({1.8f, 1.1f, 3.6f}, {0, 1.2f, 0.1f}));
+    Comp(t, "VehicleController",
+         {{"wheels", TractorWheels()}, {"maxSpeed", 25}, {"motorForce", 9000}});
+    Comp(t, "FuelConsumption", {{"FuelText", fuelText}, {"Fuel", fuel}});
+    Comp(t, "AudioSource", Engine(0.5f));
+    Child(t, Obj("GetOut", {-2.6f, 1.0f, 0}));
+    Child(t, TractorModel(0, "TractorRed"));
+    Child(t, TractorModel(1, "TractorGreen"));
+    Child(t, TractorModel(2, "TractorBlue"));
+    Child(t, Part("Grille", {0, 1.3f, 1.92f}, "Box", {1.0f, 0.6f, 0.05f}, Col(kDark)));
+    Look glass = Mat("Builtin/LitTransparent");
+    glass.color = Rgba(0.62f, 0.82f, 0.92f, 0.3f);
+    glass.extra = {{"castShadows", false}};
+    Child(t, Part("Glass", {0, 2.35f, -0.75f}, "Box", {1.45f, 1.25f, 1.3f}, glass));
+    for (int i = 0; i < 4; ++i) {
+        Child(t, Part("Pillar", {i % 2 ? 0.75f : -0.75f, 2.35f, -0.75f + (i / 2 ? 0.68f : -0.68f)},
+                      "Box", {0.08f, 1.3f, 0.08f}, Col(kDark)));
+    }
+    Child(t,
+          Part("Seat", {0, 1.95f, -1.0f}, "Box", {0.6f, 0.5f, 0.5f}, Col(Rgb(0.2f, 0.2f, 0.2f))));
+    Child(t, Smoke({0.42f, 2.35f, 1.5f}));
+    Child(t, Wheel("FrontWheelL", {-0.9f, 0.55f, 1.3f}, 1.1f, 0.35f));
+    Child(t, Wheel("FrontWheelR", {0.9f, 0.55f, 1.3f}, 1.1f, 0.35f));
+    Child(t, Wheel("RearWheelL", {-1.05f, 0.9f, -0.8f}, 1.8f, 0.55f));
+    Child(t, Wheel("RearWheelR", {1.05f, 0.9f, -0.8f}, 1.8f, 0.55f));
+    Child(t, Driver({0, 2.2f, -0.75f}));
+    return t;
+}
+
+// An implement hitch on the tractor's back: raised and lowered by its clips; the
+// connector child is where the implement sits.
+J Attacher(const std::string& name, const std::string& connector, const std::string& up,
+           const std::string& down, V3 pos, float drop) {
+    J a = Obj(name, pos);
+    if (!up.empty()) {
+        V3 low{pos.x, pos.y - drop, pos.z};
+        Comp(a, "Animation",
+             {{"playAutomatically", false},
+              {"clips",
+               J::array({Clip(up, "Once", {Curve("", "Position", {{0, low}, {0.6f, pos}})}),
+                         Clip(down, "Once", {Curve("", "Position", {{0, pos}, {0.6f, low}})})})}});
+    }
+    if (!connector.empty()) {
+        J c = Obj(connector, {0, 0, -1.7f});
+        Inactive(c);
+        Child(c, Part("Link", {0, 0.05f, 0.85f}, "Box", {0.12f, 0.12f, 1.7f}, Col(kDark)));
+        Child(a, c);
+    }
+    return a;
+}
+
+J TrolleyBody() {
+    J t = Obj("Trolley", {kTractorTralliPos.x, 0, kTractorTralliPos.z + kTrolleyOffset});
+    Tag(t, "tralliBody");
+    Comp(t, "Rigidbody", {{"mass", 700}, {"angularDrag", 0.5}});
+    Comp(t, "BoxCollider", BoxCollider({2.0f, 1.0f, 3.0f}, {0, 1.2f, 0}));
+    Comp(t, "VehicleController",
+         {{"wheels", J::array({{{"position", Vec({-1.1f, 0.9f, 0})},
+                                {"radius", 0.55},
+                                {"suspensionRestLength", 0.3},
+                                {"steer", 0},
+                                {"motor", false},
+                                {"brake", true},
+                                {"handbrake", true},
+                                {"visual", "WheelL"}},
+                               {{"position", Vec({1.1f, 0.9f, 0})},
+                                {"radius", 0.55},
+                                {"suspensionRestLength", 0.3},
+                                {"steer", 0},
+                                {"motor", false},
+                                {"brake", true},
+                                {"handbrake", true},
+                                {"visual", "WheelR"}}})},
+          {"towedBy", "/TractorTralli"}});
+    Comp(
+        t, "Joint",
+        {{"kind", "Ball"}, {"connectedBody", "/TractorTralli"}, {"anchor", Vec({0, 1.0f, 2.45f})}});
+    // The tipping body (raised to unload at the storage house) holds the bed and sides.
+    J back = Obj("BackSide");
+    Comp(back, "Animation",
+         {{"playAutomatically", false},
+          {"clips",
+           J::array({Clip("TralliAnimUp", "Once",
+                          {Curve("", "Rotation", {{0, {0, 0, 0}}, {1.5f, {-35, 0, 0}}})}),
+                     Clip("TralliAnimDown", "Once",
+                          {Curve("", "Rotation", {{0, {-35, 0, 0}}, {1.5f, {0, 0, 0}}})})})}});
+    Look m = Mat("FarmTrolleyRed");
+    Child(back, Part("Bed", {0, 0.95f, 0}, "Box", {2.2f, 0.2f, 3.4f}, m));
+    Look side = Mat("FarmTrolleyRed");
+    side.extra = {{"uvScale", Vec2(2, 1)}};
+    Child(back, Part("SideL", {-1.05f, 1.4f, 0}, "Box", {0.1f, 0.7f, 3.4f}, side));
+    Child(back, Part("SideR", {1.05f, 1.4f, 0}, "Box", {0.1f, 0.7f, 3.4f}, side));
+    Child(back, Part("Front", {0, 1.4f, 1.65f}, "Box", {2.2f, 0.7f, 0.1f}, m));
+    Child(back, Part("Back", {0, 1.4f, -1.65f}, "Box", {2.2f, 0.7f, 0.1f}, m));
+    // The grain heap, scaled in height as the trolley fills; its material fades in.
+    {
+        Look g = Mat("Builtin/LitTransparent");
+        g.texture = "Wheat";
+        g.color = Rgba(1, 0.85f, 0.55f, 1);
+        g.extra = {{"uvScale", Vec2(3, 3)}};
+        J grain = Part("Grain", {0, 1.4f, 0}, "Box", {1.95f, 0.8f, 4.4f}, g);
+        Inactive(grain);
+        Scale(grain, {1, 0, 0.7292127f});
+        Child(back, grain);
+    }
+    // The loads of the transport levels.
+    J loads = Obj("Loads");
+    auto load = [&](const std::string& name) {
+        J l = Obj(name);
+        Inactive(l);
+        return l;
+    };
+    {
+        J a = load("Animals");
+        for (int i = 0; i < 3; ++i) {
+            J cow = Obj("Cow", {i == 1 ? 0.4f : -0.4f, 1.05f, -1.1f + 1.1f * static_cast<float>(i)},
+                        {0, static_cast<float>(i) * 40.0f, 0});
+            Scale(cow, {0.55f, 0.55f, 0.55f});
+            Child(cow, Part("Body", {0, 0.9f, 0}, "Box", {0.8f, 0.7f, 1.5f},
+                            Col(i == 1 ? Rgb(0.95f, 0.95f, 0.92f) : Rgb(0.55f, 0.35f, 0.2f))));
+            Child(cow, Part("Head", {0, 1.25f, 0.9f}, "Box", {0.45f, 0.45f, 0.5f},
+                            Col(Rgb(0.4f, 0.3f, 0.25f))));
+            Child(a, cow);
+        }
+        Child(loads, a);
+    }
+    auto stack = [&](const std::string& name, V3 size, const Look& look, int n) {
+        J s = load(name);
+        for (int i = 0; i < n; ++i) {
+            float x = (i % 2 ? 0.5f : -0.5f), z = -1.2f + 0.8f * static_cast<float>((i / 2) % 4);
+            float y = 1.05f + size.y * 0.5f + size.y * static_cast<float>(i / 8);
+            Child(s, Part("Item", {x, y, z}, "Box", size, look, {0, Hash(i, 2, 7) * 10 - 5, 0}));
+        }
+        return s;
+    };
+    Look hay = Tex("Wheat");
+    hay.color = Rgb(0.95f, 0.8f, 0.45f);
+    Child(loads, stack("Hay", {0.9f, 0.6f, 0.75f}, hay, 12));
+    Look sack = Tex("Cotton");
+    sack.color = Rgb(0.85f, 0.72f, 0.5f);
+    Child(loads, stack("WheatBags", {0.85f, 0.45f, 0.7f}, sack, 12));
+    Look wool = Tex("Cotton");
+    Child(loads, stack("WoolBags", {0.85f, 0.5f, 0.7f}, wool, 12));
+    Child(loads, stack("MilkCartons", {0.7f, 0.55f, 0.6f}, Col(Rgb(0.95f, 0.95f, 1.0f)), 16));
+    {
+        J p = load("Plants");
+        Look pot = Col(Rgb(0.7f, 0.35f, 0.2f));
+        Look leaf = Tex("Leaves");
+        leaf.extra = {{"segments", 8}};
+        for (int i = 0; i < 8; ++i) {
+            float x = (i % 2 ? 0.5f : -0.5f), z = -1.2f + 0.8f * static_cast<float>(i / 2);
+            Child(p, Part("Pot", {x, 1.25f, z}, "Cylinder", {0.5f, 0.4f, 0.5f}, pot));
+            Child(p, Part("Bush", {x, 1.75f, z}, "Sphere", {0.75f, 0.7f, 0.75f}, leaf));
+        }
+        Child(loads, p);
+    }
+    {
+        J stream = load("GrainParticle");
+        stream["position"] = Vec({0, 2.4f, 0});
+        Child(loads, stream);
+    }
+    Child(back, loads);
+    Child(t, back);
+    Child(t, Part("Drawbar", {0, 0.85f, 2.2f}, "Box", {0.15f, 0.15f, 1.2f}, Col(kDark)));
+    Child(t, Wheel("WheelL", {-1.1f, 0.55f, 0}, 1.1f, 0.35f));
+    Child(t, Wheel("WheelR", {1.1f, 0.55f, 0}, 1.1f, 0.35f));
+    return t;
+}
+
+J Particles(const std::string& name, V3 pos, V3 rot, J fields) {
+    J p = Obj(name, pos, rot);
+    Inactive(p);
+    Comp(p, "ParticleSystem", std::move(fields));
+    return p;
+}
+
+J Harvester() {
+    J h = Obj("Harvester", kHarvesterPos);
+    Comp(h, "Rigidbody", {{"mass", 6000}, {"angularDrag", 0.5}});
+    Comp(h, "BoxCollider", BoxCollider({3.0f, 2.4f, 6.0f}, {0, 1.8f, 0}));
+    Comp(h, "VehicleController",
+         {{"wheels", J::array({{{"position", Vec({-1.3f, 1.0f, 1.8f})},
+                                {"radius", 0.85},
+                                {"suspensionRestLength", 0.3},
+                                {"steer", 0},
+                                {"motor", true},
+                                {"brake", true},
+                                {"handbrake", true},
+                                {"visual", "FrontWheelL"}},
+                               {{"position", Vec({1.3f, 1.0f, 1.8f})},
+                                {"radius", 0.85},
+                                {"suspensionRestLength", 0.3},
+                                {"steer", 0},
+                                {"motor", true},
+                                {"brake", true},
+                                {"handbrake", true},
+                                {"visual", "FrontWheelR"}},
+                               {{"position", Vec({-1.2f, 0.8f, -2.0f})},
+                                {"radius", 0.6},
+                                {"suspensionRestLength", 0.3},
+                                {"steer", -1},
+                                {"motor", false},
+                                {"brake", true},
+                                {"handbrake", false},
+                                {"visual", "RearWheelL"}},
+                               {{"position", Vec({1.2f, 0.8f, -2.0f})},
+                                {"radius", 0.6},
+                                {"suspensionRestLength", 0.3},
+                                {"steer", -1},
+                                {"motor", false},
+                                {"brake", true},
+                                {"handbrake", false},
+                                {"visual", "RearWheelR"}}})},
+          {"maxSpeed", 20},
+          {"motorForce", 20000},
+          {"brakeForce", 30000}});
+    Comp(h, "FuelConsumption", {{"FuelText", "/Canvas/Hud/ThresherFuel/Value"}, {"Fuel", 6}});
+    Comp(h, "AudioSource", Engine(0.6f));
+    Child(h, Obj("GetOut", {-3.2f, 1.0f, 0.5f}));
+    Look paint = Mat("FarmHarvesterPaint");
+    Child(h, Part("Body", {0, 2.0f, -0.3f}, "Box", {2.6f, 2.2f, 5.0f}, paint));
+    Child(h, Part("GrainTank", {0, 3.55f, -1.4f}, "Box", {2.3f, 0.9f, 2.4f}, paint));
+    Child(h, Part("CabRoof", {0, 4.4f, 1.4f}, "Box", {2.0f, 0.12f, 1.8f}, paint));
+    Look glass = Mat("Builtin/LitTransparent");
+    glass.color = Rgba(0.62f, 0.82f, 0.92f, 0.35f);
+    glass.extra = {{"castShadows", false}};
+    Child(h, Part("Cab", {0, 3.75f, 1.4f}, "Box", {1.8f, 1.2f, 1.6f}, glass));
+    Child(h, Part("Feeder", {0, 1.3f, 2.6f}, "Box", {1.4f, 0.8f, 1.2f}, Col(kDark)));
+    Child(h, Smoke({0.9f, 3.8f, -2.4f}));
+    Child(h, Wheel("FrontWheelL", {-1.3f, 0.85f, 1.8f}, 1.7f, 0.6f));
+    Child(h, Wheel("FrontWheelR", {1.3f, 0.85f, 1.8f}, 1.7f, 0.6f));
+    Child(h, Wheel("RearWheelL", {-1.2f, 0.6f, -2.0f}, 1.2f, 0.45f));
+    Child(h, Wheel("RearWheelR", {1.2f, 0.6f, -2.0f}, 1.2f, 0.45f));
+    Child(h, Driver({0, 3.6f, 1.4f}));
+    // The grain pipe swings out to the left for the trolley beside the harvester.
+    J pipe = Obj("Pipe", {-1.0f, 3.6f, -1.2f});
+    Comp(pipe, "Animation",
+         {{"playAutomatically", false},
+          {"clips",
+           J::array({Clip("HPipeOutAnim", "Once",
+                          {Curve("", "Rotation", {{0, {0, 0, 0}}, {1.2f, {0, 90, 0}}})}),
+                     Clip("HPipeInAnim", "Once",
+                          {Curve("", "Rotation", {{0, {0, 90, 0}}, {1.2f, {0, 0, 0}}})})})}});
+    {
+        Look tube = paint;
+        tube.extra = {{"segments", 10}};
+        Child(pipe, Part("Tube", {0, 0, -2.0f}, "Cylinder", {0.4f, 4.0f, 0.4f}, tube, {90, 0, 0}));
+        J stream = Particles("GrainStream", {0, -0.2f, -3.9f}, {90, 0, 0},
+                             {{"emissionRate", 60},
+                              {"startLifetime", 0.6},
+                              {"startSpeed", 3},
+                              {"startSize", 0.25},
+                              {"shapeAngle", 6},
+                              {"gravityModifier", 1},
+                              {"startColor", Rgba(1, 0.8f, 0.35f, 1)},
+                              {"endColor", Rgba(1, 0.75f, 0.3f, 0.6f)},
+                              {"material", "FarmGrainParticles"},
+                              {"seed", 5}});
+        Comp(stream, "AudioSource",
+             {{"clip", "GrainPour"},
+              {"loop", true},
+              {"volume", 0.6},
+              {"spatialBlend", 1},
+              {"outputAudioMixerGroup", "Effects"}});
+        Child(pipe, stream);
+    }
+    Child(h, pipe);
+    // Where the trolley stands to be filled: left of the harvester, under the pipe's mouth.
+    J mouth = Obj("PipeMouth", {-4.6f, 1.5f, -1.2f});
+    Comp(mouth, "BoxCollider", BoxCollider({3.0f, 3.0f, 4.0f}, {}, true));
+    Comp(mouth, "PipeController",
+         {{"cropCutterController", "/Harvester/CutterZone"},
+          {"Particlup", "/Harvester/Pipe/GrainStream"},
+          {"totalWheat", 100},
+          {"TralliWheatStatus", "/Canvas/Hud/Machine/TrolleyGrain"},
+          {"TralliWheatStatusBg", "/Canvas/Hud/Machine/TrolleyGrainBg"},
+          {"TralliWheat", "/Trolley/BackSide/Grain"}});
+    Child(h, mouth);
+    // The cutter hangs on the attacher; the zone in front of it meets the cutter's attach
+    // point and the standing crop.
+    {
+        V3 up{0, 1.0f, 3.8f}, down{0, 0.55f, 3.8f};
+        J att = Obj("Attacher", up);
+        Comp(att, "Animation",
+             {{"playAutomatically", false},
+              {"clips", J::array({Clip("CutterUpAnim", "Once",
+                                       {Curve("", "Position", {{0, down}, {0.6f, up}})}),
+                                  Clip("CutterDownAnim", "Once",
+                                       {Curve("", "Position", {{0, up}, {0.6f, down}})})})}});
+        Child(h, att);
+    }
+    J zone = Obj("CutterZone", {0, 1.0f, 4.6f});
+    Comp(zone, "BoxCollider", BoxCollider({5.0f, 2.5f, 3.2f}, {}, true));
+    Comp(zone, "CropCutter",
+         {{"Particl", "/Harvester/CutterZone/GrainBurst"},
+          {"CutterButton", "/Canvas/Hud/Machine/CutterButton"},
+          {"close", "/Canvas/Hud/Machine/CutterButton/Close"},
+          {"open", "/Canvas/Hud/Machine/CutterButton/Open"},
+          {"HCutter", "/Machines/Cutter"},
+          {"Machines", "/Machines"},
+          {"PipeButton", "/Canvas/Hud/Machine/PipeButton"},
+          {"Pipe", "/Harvester/Pipe"},
+          {"cutter", "/Machines/Cutter/Reel"},
+          {"Attacher", "/Harvester/Attacher"},
+          {"CutterupDown", "/Canvas/Hud/Machine/CutterUpDown"},
+          {"statusBar", "/Canvas/Hud/Machine/HarvestStatus/Bar"},
+          {"statusControll", "/Canvas/Hud/Machine/HarvestStatus"},
+          {"CropsCultivated", 0}});
+    Child(zone, Particles("GrainBurst", {0, 1.2f, 0}, {-90, 0, 0},
+                          {{"emissionRate", 40},
+                           {"startLifetime", 1.0},
+                           {"startSpeed", 2.5},
+                           {"startSize", 0.2},
+                           {"shapeAngle", 35},
+                           {"gravityModifier", 0.6},
+                           {"startColor", Rgba(1, 0.8f, 0.4f, 1)},
+                           {"endColor", Rgba(1, 0.8f, 0.4f, 0)},
+                           {"material", "FarmGrainParticles"},
+                           {"seed", 8}}));
+    Child(h, zone);
+    return h;
+}
+
+// An implement lying free: a body that falls and settles, a small solid skid to rest on,
+// and its trigger (on the implement itself) for the tractor's hitch and the crop spots.
+J Implement(const std::string& name, V3 pos, V3 trigger) {
+    J o = Obj(name, pos);
+    Comp(o, "Rigidbody", {{"mass", 400}, {"isKinematic", true}, {"useGravity", false}});
+    Comp(o, "BoxCollider", BoxCollider(trigger, {0, trigger.y * 0.5f, 0}, true));
+    J skid = Obj("Skid", {0, 0.2f, 0});
+    Comp(skid, "BoxCollider", BoxCollider({1.0f, 0.4f, 1.0f}));
+    Child(o, skid);
+    return o;
+}
+
+J Trail(const std::string& name, V3 pos) {
+    J t = Obj(name, pos);
+    Tag(t, "TractorJaw");
+    Comp(t, "TrailRenderer",
+         {{"time", 0},
+          {"startWidth", 0.7},
+          {"endWidth", 0.7},
+          {"emitting", false},
+          {"alignment", "Ground"},
+          {"minVertexDistance", 0.4},
+          {"material", "Builtin/Lit"},
+          {"texture", "SoilPloughed"},
+          {"color", Rgba(0.75f, 0.6f, 0.45f, 1)},
+          {"castShadows", false}});
+    Comp(t, "FurrowTrail");
+    return t;
+}
+
+J MachineButtons(const std::string& path, const std::string& type) {
+    (void)path;
+    (void)type;
+    return J::object();
+}
+
+}  // namespace
+
+J Vehicles() {
+    J all = J::array();
+    J tt = Tractor("TractorTralli", kTractorTralliPos, "/Canvas/Hud/TractorTralliFuel/Value", 6);
+    Tag(tt, "TractorTralli");
+    all.push_back(tt);
+    all.push_back(TrolleyBody());
+    all.push_back(Harvester());
+    J t = Tractor("Tractor", kTractorPos, "/Canvas/Hud/TractorFuel/Value", 6);
+    // The hitch point the implements look for, and one attacher per implement.
+    J hitch = Obj("Hitch", {0, 0.8f, -2.2f});
+    Tag(hitch, "TAttacher");
+    Comp(hitch, "BoxCollider", BoxCollider({1.2f, 1.2f, 1.2f}, {}, true));
+    Child(hitch, Part("Bar", {0, 0, 0.2f}, "Box", {0.2f, 0.2f, 0.8f}, Col(kDark)));
+    Child(t, hitch);
+    Child(t, Attacher("HullAttacher", "HullConnector", "HullUpAnim", "HullDownAnim",
+                      {0, 0.7f, -1.9f}, 0.45f));
+    Child(t, Attacher("DrillAttacher", "DrillConnector", "DrillUpAnim", "DrillDownAnim",
+                      {0, 0.7f, -1.9f}, 0.35f));
+    Child(t, Attacher("WaterAttacher", "WaterConnector", "", "", {0, 0.7f, -1.9f}, 0));
+    Child(t, Attacher("SprayAttacher", "", "", "", {0, 0.7f, -3.2f}, 0));
+    all.push_back(t);
+    return all;
+}
+
+J Machines() {
+    J m = Obj("Machines");
+    // The harvester's cutter: a wide header with a turning reel.
+    {
+        J c = Obj("Cutter", kCutterPos);
+        Comp(c, "Rigidbody", {{"mass", 900}, {"isKinematic", true}, {"useGravity", false}});
+        Comp(c, "BoxCollider", BoxCollider({1.0f, 0.4f, 1.0f}, {0, 0.2f, 0}));
+        Look paint = Mat("FarmCutterPaint");
+        Child(c, Part("Header", {0, 0.45f, 0}, "Box", {4.6f, 0.6f, 1.4f}, paint));
+        Child(c, Part("Knife", {0, 0.2f, 0.75f}, "Box", {4.6f, 0.08f, 0.3f},
+                      Col(Rgb(0.7f, 0.7f, 0.72f))));
+        J reel = Obj("Reel", {0, 1.0f, 0.35f});
+        Comp(reel, "Animation",
+             {{"playAutomatically", false},
+              {"clips",
+               J::array(
+                   {Clip("CutterRotating", "Loop",
+                         {Curve("", "Rotation",
+                                {{0, {0, 0, 0}}, {0.5f, {180, 0, 0}}, {1.0f, {360, 0, 0}}})})})}});
+        Look red = Col(Rgb(0.8f, 0.2f, 0.1f));
+        red.extra = {{"segments", 10}};
+        Child(reel, Part("Drum", {}, "Cylinder", {0.7f, 4.3f, 0.7f}, red, {0, 0, 90}));
+        Child(c, reel);
+        J point = Obj("AttachPoint", {0, 0.6f, -1.2f});
+        Tag(point, "CutterAttacher");
+        Comp(point, "BoxCollider", BoxCollider({2.0f, 1.2f, 2.4f}, {}, true));
+        Child(c, point);
+        Child(m, c);
+    }
+    const std::string gc = "/GameController";
+    // Plough.
+    {
+        J p = Implement("Plough", kPloughPos, {3.2f, 1.4f, 2.6f});
+        Tag(p, "Cultivator");
+        J hull = {{"HullMachine", "."},
+                  {"HullAttacher", "/Tractor/HullAttacher"},
+                  {"HullConnector", "/Tractor/HullAttacher/HullConnector"},
+                  {"hullAttachBtn", "/Canvas/Hud/Machine/PloughButton"},
+                  {"hullUpDownBtn", "/Canvas/Hud/Machine/PloughUpDown"},
+                  {"statusBarControll", "/Canvas/Hud/Machine/PloughStatus"},
+                  {"statusBar", "/Canvas/Hud/Machine/PloughStatus/Bar"},
+                  {"close", "/Canvas/Hud/Machine/PloughButton/Close"},
+                  {"open", "/Canvas/Hud/Machine/PloughButton/Open"},
+                  {"Machines", "/Machines"}};
+        Comp(p, "HullMachineController", hull);
+        Comp(p, "Cultivate", {{"hull", "."}});
+        Look steel = Col(Rgb(0.25f, 0.3f, 0.6f));
+        Child(p, Part("Frame", {0, 0.7f, 0}, "Box", {3.0f, 0.2f, 0.5f}, steel));
+        Child(p, Part("Beam", {0, 0.7f, 0.7f}, "Box", {0.25f, 0.25f, 1.4f}, steel));
+        for (int i = 0; i < 3; ++i) {
+            float x = -1.0f + static_cast<float>(i);
+            Child(p, Part("Blade", {x, 0.35f, -0.2f}, "Box", {0.12f, 0.7f, 0.9f},
+                          Col(Rgb(0.7f, 0.7f, 0.72f)), {0, 0, 12}));
+            Child(p, Trail("Furrow" + std::to_string(i), {x, 0.06f, -0.7f}));
+        }
+        Child(m, p);
+    }
+    // Seed drill.
+    {
+        J d = Implement("Drill", kDrillPos, {3.4f, 1.6f, 2.4f});
+        Comp(d, "DrillMachineController",
+             {{"DrillMachine", "."},
+              {"DrillAttacher", "/Tractor/DrillAttacher"},
+              {"DrillConnector", "/Tractor/DrillAttacher/DrillConnector"},
+              {"drillAttachBtn", "/Canvas/Hud/Machine/DrillButton"},
+              {"drillUpDownBtn", "/Canvas/Hud/Machine/DrillUpDown"},
+              {"statusControll", "/Canvas/Hud/Machine/DrillStatus"},
+              {"statusBar", "/Canvas/Hud/Machine/DrillStatus/Bar"},
+              {"close", "/Canvas/Hud/Machine/DrillButton/Close"},
+              {"open", "/Canvas/Hud/Machine/DrillButton/Open"},
+              {"Machines", "/Machines"},
+              {"cropDrillCount", 0}});
+        Look green = Col(Rgb(0.2f, 0.55f, 0.25f));
+        Child(d, Part("Hopper", {0, 1.1f, 0}, "Box", {3.2f, 0.8f, 1.0f}, green));
+        Child(d, Part("Bar", {0, 0.45f, -0.2f}, "Box", {3.3f, 0.15f, 0.3f}, Col(kDark)));
+        for (int i = 0; i < 6; ++i) {
+            Child(d, Part("Coulter", {-1.4f + 0.56f * static_cast<float>(i), 0.25f, -0.3f}, "Box",
+                          {0.06f, 0.5f, 0.3f}, Col(Rgb(0.7f, 0.7f, 0.72f))));
+        }
+        Child(d, Wheel("WheelL", {-1.75f, 0.4f, 0.1f}, 0.8f, 0.2f));
+        Child(d, Wheel("WheelR", {1.75f, 0.4f, 0.1f}, 0.8f, 0.2f));
+        Child(m, d);
+    }
+    // Water tank.
+    {
+        J w = Implement("WaterTank", kWaterTankPos, {3.6f, 1.8f, 2.8f});
+        Comp(w, "WaterMachineController",
+             {{"WaterMachine", "."},
+              {"WaterAttacher", "/Tractor/WaterAttacher"},
+              {"WaterConnector", "/Tractor/WaterAttacher/WaterConnector"},
+              {"waterAttachBtn", "/Canvas/Hud/Machine/WaterButton"},
+              {"waterShowerBtn", "/Canvas/Hud/Machine/WaterShowerButton"},
+              {"WaterShower", "Shower"},
+              {"WaterMaterial", "FarmCropWatered"},
+              {"statusControll", "/Canvas/Hud/Machine/WaterStatus"},
+              {"statusBar", "/Canvas/Hud/Machine/WaterStatus/Bar"},
+              {"close", "/Canvas/Hud/Machine/WaterButton/Close"},
+              {"open", "/Canvas/Hud/Machine/WaterButton/Open"},
+              {"Machines", "/Machines"},
+              {"cropWaterCount", 0}});
+        Look blue = Col(Rgb(0.2f, 0.45f, 0.85f));
+        blue.extra = {{"segments", 16}};
+        Child(w, Part("Tank", {0, 1.25f, 0}, "Cylinder", {1.5f, 2.6f, 1.5f}, blue, {0, 0, 90}));
+        Child(w, Part("Boom", {0, 0.6f, -0.9f}, "Box", {3.4f, 0.1f, 0.1f}, Col(kDark)));
+        Child(w, Wheel("WheelL", {-1.45f, 0.45f, 0}, 0.9f, 0.25f));
+        Child(w, Wheel("WheelR", {1.45f, 0.45f, 0}, 0.9f, 0.25f));
+        J shower = Particles("Shower", {0, 0.6f, -0.9f}, {90, 0, 0},
+                             {{"emissionRate", 80},
+                              {"startLifetime", 0.5},
+                              {"startSpeed", 2},
+                              {"startSize", 0.2},
+                              {"shape", "Box"},
+                              {"boxSize", Vec({3.2f, 0.1f, 0.1f})},
+                              {"gravityModifier", 1},
+                              {"startColor", Rgba(0.6f, 0.8f, 1, 0.8f)},
+                              {"endColor", Rgba(0.6f, 0.8f, 1, 0)},
+                              {"texture", "Particle"},
+                              {"seed", 11}});
+        Comp(shower, "AudioSource",
+             {{"clip", "Water"},
+              {"loop", true},
+              {"volume", 0.5},
+              {"spatialBlend", 1},
+              {"outputAudioMixerGroup", "Effects"}});
+        Child(w, shower);
+        Child(m, w);
+    }
+    // Chemical sprayer with its long boom.
+    {
+        J s = Implement("Sprayer", kSprayerPos, {4.0f, 1.8f, 2.6f});
+        Comp(s, "SprayMachineController",
+             {{"SprayMachine", "."},
+              {"SprayAttacher", "/Tractor/SprayAttacher"},
+              {"sprayBtn", "/Canvas/Hud/Machine/SprayButton"},
+              {"sprayShowerBtn", "/Canvas/Hud/Machine/SprayShowerButton"},
+              {"SprayShower", "Shower"},
+              {"SprayMaterial", "FarmCropSprayed"},
+              {"statusControll", "/Canvas/Hud/Machine/SprayStatus"},
+              {"statusBar", "/Canvas/Hud/Machine/SprayStatus/Bar"},
+              {"close", "/Canvas/Hud/Machine/SprayButton/Close"},
+              {"open", "/Canvas/Hud/Machine/SprayButton/Open"},
+              {"Machines", "/Machines"},
+              {"cropSprayCount", 0}});
+        Look white = Col(Rgb(0.92f, 0.92f, 0.88f));
+        white.extra = {{"segments", 16}};
+        Child(s, Part("Tank", {0, 1.2f, 0.3f}, "Cylinder", {1.2f, 1.4f, 1.2f}, white));
+        Child(s, Part("Boom", {0, 0.9f, -0.6f}, "Box", {4.0f, 0.1f, 0.1f},
+                      Col(Rgb(0.8f, 0.3f, 0.1f))));
+        Child(s, Part("Frame", {0, 0.5f, 0.3f}, "Box", {1.4f, 0.2f, 1.4f}, Col(kDark)));
+        J shower = Particles("Shower", {0, 0.85f, -0.6f}, {90, 0, 0},
+                             {{"emissionRate", 80},
+                              {"startLifetime", 0.6},
+                              {"startSpeed", 1.5},
+                              {"startSize", 0.25},
+                              {"shape", "Box"},
+                              {"boxSize", Vec({3.8f, 0.1f, 0.1f})},
+                              {"gravityModifier", 0.5},
+                              {"startColor", Rgba(0.85f, 1, 0.7f, 0.6f)},
+                              {"endColor", Rgba(0.85f, 1, 0.7f, 0)},
+                              {"texture", "Particle"},
+                              {"seed", 12}});
+        Child(s, shower);
+        Child(m, s);
+    }
+    (void)gc;
+    (void)MachineButtons;
+    return m;
+}
+
+}  // namespace farmgen
