@@ -1,16 +1,18 @@
 #include "app/GameHost.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <thread>
+#include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SystemRegistry.h"
 #include "engine/core/Time.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/io/ContentPaths.h"
 #include "engine/io/DataFolders.h"
 #include "engine/io/PreferenceStore.h"
@@ -18,6 +20,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/script/Script.h"
 #include "engine/script/ScriptRunner.h"
+#include "game/autoplay/Pilot.h"
 
 namespace app {
 
@@ -76,7 +79,9 @@ bool GameHost::Boot() {
     return engine::SceneManager::LoadNow(first);
 }
 
-void GameHost::Frame(float realDelta) { world_->Frame(realDelta); }
+void GameHost::Frame(float realDelta) {
+    world_->Frame(realDelta);
+}
 
 int GameHost::RunHeadless() {
     const float dt = FixedFrameTime();
@@ -124,6 +129,37 @@ int GameHost::RunScript() {
     std::fprintf(stderr, "script passed: %s (%zu commands)\n", options_.script.c_str(),
                  commands.size());
     return 0;
+}
+
+int GameHost::RunAutoplay(game::autoplay::Pilot& pilot) {
+    const float dt = FixedFrameTime();
+    pilot.SetPrinter([](const std::string& line) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    });
+    std::vector<float> frameMs;
+    const auto start = std::chrono::steady_clock::now();
+    while (!pilot.Finished() && !engine::MainLoop::QuitRequested()) {
+        const auto t0 = std::chrono::steady_clock::now();
+        pilot.BeforeFrame(dt);
+        Frame(dt);
+        const auto t1 = std::chrono::steady_clock::now();
+        frameMs.push_back(std::chrono::duration<float, std::milli>(t1 - t0).count());
+    }
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%s\n", pilot.Report().Summary(wall).c_str());
+    if (!frameMs.empty()) {
+        std::sort(frameMs.begin(), frameMs.end());
+        auto at = [&](double q) {
+            return static_cast<double>(frameMs[std::min(
+                frameMs.size() - 1,
+                static_cast<std::size_t>(q * static_cast<double>(frameMs.size())))]);
+        };
+        std::printf("autoplay frames: %zu, frame CPU p50 %.3f ms, p99 %.3f ms, max %.3f ms\n",
+                    frameMs.size(), at(0.5), at(0.99), static_cast<double>(frameMs.back()));
+    }
+    return pilot.Report().ExitCode();
 }
 
 }  // namespace app

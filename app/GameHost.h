@@ -7,6 +7,10 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/World.h"
 
+namespace game::autoplay {
+class Pilot;
+}
+
 namespace app {
 
 // One running game: the world, its engine systems, the saved game, and the first scene.
@@ -24,6 +28,9 @@ public:
     int RunHeadless();
     // Runs the scripted session of --script. Returns the exit code.
     int RunScript();
+    // Headless autoplay: fixed frames as fast as they run until the pilot has played every
+    // level; prints its lines, the summary and the frame times. Returns the exit code.
+    int RunAutoplay(game::autoplay::Pilot& pilot);
 
     float FixedFrameTime() const { return 1.0f / static_cast<float>(options_.fps); }
     engine::World& World() { return *world_; }

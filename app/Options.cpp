@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "game/autoplay/LevelList.h"
+
 namespace app {
 
 const char* Usage() {
@@ -22,6 +24,13 @@ const char* Usage() {
            "  --script FILE           run a scripted session (see docs/scripts.md); exit 1 on the\n"
            "                          first failed expectation\n"
            "  --screenshot FILE       write a PNG of the last frame (with --frames)\n"
+           "  --autoplay LEVELS       the pilot plays levels of the farm (\"0\", \"0-29\",\n"
+           "                          \"3,8,15\"): one line per level, then a summary; exit 1\n"
+           "                          if any level is not completed (see docs/autoplay.md).\n"
+           "                          With --headless it runs as fast as it can; --scene picks\n"
+           "                          another farm scene; without --data-dir the saved game is\n"
+           "                          a temporary one\n"
+           "  --offline               act as if there were no network connection\n"
            "  --check-content         validate every scene, template and asset, then exit\n"
            "  --lint-schedule FILE    check an ad schedule file and list its problems\n"
            "  --author-styles [NAME...]  apply the UI styles to scenes (or template:NAME) and\n"
@@ -115,6 +124,17 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             if (!value(v))
                 return false;
             o.screenshot = v;
+        } else if (flag == "--autoplay") {
+            if (!value(v))
+                return false;
+            std::string why;
+            if (!game::autoplay::LevelList::Parse(v, o.autoplayLevels, why)) {
+                error = "--autoplay: " + why;
+                return false;
+            }
+            o.autoplay = true;
+        } else if (flag == "--offline") {
+            o.offline = true;
         } else if (flag == "--author-styles") {
             o.authorStyles = true;
             while (i + 1 < argc && argv[i + 1][0] != '-') {

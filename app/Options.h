@@ -24,6 +24,9 @@ struct Options {
     std::string script;
     std::string screenshot;
     std::string lintSchedule;
+    bool offline = false;   // the network is taken as unreachable
+    bool autoplay = false;  // the pilot plays `autoplayLevels`
+    std::vector<int> autoplayLevels;
     bool authorStyles = false;
     std::vector<std::string> authorStylesScenes;  // empty: every file that holds a style applier
 };

@@ -1,5 +1,9 @@
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "app/GameHost.h"
@@ -10,8 +14,12 @@
 #include "engine/platform/WindowOptions.h"
 #include "engine/platform/ads/AdMediationSdk.h"
 #include "engine/platform/ads/AdOverlay.h"
+#include "engine/platform/net/NetworkReachability.h"
 #include "engine/scene/ContentCheck.h"
+#include "engine/scene/SceneManager.h"
 #include "game/ZEKTAds/ScheduleLint.h"
+#include "game/autoplay/Pilot.h"
+#include "game/gameplay/FarmContentCheck.h"
 #include "game/ui/StyleAuthoring.h"
 
 namespace {
@@ -25,6 +33,13 @@ int CheckContent(const app::Options& options) {
     std::size_t files = 0;
     if (!engine::CheckContent(error, &files)) {
         std::fprintf(stderr, "content error: %s\n", error.ToText().c_str());
+        return 1;
+    }
+    // The farm's own needs: references, the guidance catalogue, reachable level targets.
+    std::string farmError;
+    if (engine::SceneManager::SceneExists("GamePlay") &&
+        !game::FarmContentCheck::CheckContentScene("GamePlay", farmError)) {
+        std::fprintf(stderr, "content error: %s\n", farmError.c_str());
         return 1;
     }
     std::printf("content ok: %zu files under %s\n", files, engine::ContentPaths::Root().c_str());
@@ -49,6 +64,47 @@ int RunWindowed(const app::Options& options, app::GameHost& host) {
     engine::AdMediationSdk::Instance().SetPresenter(nullptr);
     return result;
 }
+
+// The pilot in the window: it plays while a person watches, then the window closes.
+int RunAutoplayWindowed(const app::Options& options, app::GameHost& host,
+                        game::autoplay::Pilot& pilot) {
+    pilot.SetPrinter([](const std::string& line) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    });
+    engine::WindowOptions window;
+    window.offscreen = options.offscreen;
+    window.frames = options.frames;
+    const auto start = std::chrono::steady_clock::now();
+    engine::RunWindowed(window, [&](float realDelta) {
+        pilot.BeforeFrame(realDelta);
+        host.Frame(realDelta);
+        return !pilot.Finished();
+    });
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%s\n", pilot.Report().Summary(wall).c_str());
+    return pilot.Report().ExitCode();
+}
+
+// A temporary saved game for an autoplay run, so the pilot's coins and unlocks never
+// reach the player's own; removed when the run ends.
+struct TemporaryDataDir {
+    std::filesystem::path path;
+    TemporaryDataDir() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "cropline-autoplay-XXXXXX").string();
+        if (char* made = mkdtemp(pattern.data())) {
+            path = made;
+        }
+    }
+    ~TemporaryDataDir() {
+        if (!path.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    }
+};
 
 }  // namespace
 
@@ -75,9 +131,37 @@ int main(int argc, char** argv) {
     if (options.checkContent) {
         return CheckContent(options);
     }
+    if (options.offline) {
+        engine::NetworkReachability::SetForcedOffline(true);
+    }
+    std::unique_ptr<TemporaryDataDir> autoplayData;
+    std::unique_ptr<game::autoplay::Pilot> pilot;
+    if (options.autoplay) {
+        game::autoplay::Pilot::Settings settings;
+        settings.levels = options.autoplayLevels;
+        if (options.scene.empty()) {
+            options.scene = "GamePlay";
+        }
+        settings.scene = options.scene;
+        if (options.dataDir.empty()) {
+            autoplayData = std::make_unique<TemporaryDataDir>();
+            if (autoplayData->path.empty()) {
+                std::fprintf(stderr, "cropline: cannot make a temporary data folder\n");
+                return 1;
+            }
+            options.dataDir = autoplayData->path.string();
+        }
+        pilot = std::make_unique<game::autoplay::Pilot>(settings);
+    }
     app::GameHost host(options);
     if (!host.Boot()) {
         return 1;
+    }
+    if (pilot) {
+        // The report is the output: the game's own debug lines would bury it.
+        engine::Log::SetEcho(false);
+        return options.headless ? host.RunAutoplay(*pilot)
+                                : RunAutoplayWindowed(options, host, *pilot);
     }
     if (!options.script.empty()) {
         return host.RunScript();

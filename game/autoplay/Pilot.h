@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Value.h"
+#include "game/autoplay/LevelReport.h"
+#include "game/autoplay/MissionPlan.h"
+#include "game/autoplay/PilotContext.h"
+
+namespace game::autoplay {
+
+// Plays a list of levels of the farm from their start, as a player does: it stores the
+// level number and loads the gameplay scene the way level selection does, then plays the
+// level's mission through the on-screen buttons, the steering buttons and the named input
+// axes, and watches the screen for the end (the complete panel, or the out-of-fuel or
+// game-over panel). It never calls mission code or sets mission state; it reads the scene
+// only to know where to go and what is shown. One line per level goes to the printer.
+//
+// Call BeforeFrame before each frame of the world; the frames themselves are the host's,
+// so it plays the same in a window and headless.
+class Pilot {
+public:
+    struct Settings {
+        std::vector<int> levels;
+        std::string scene = "GamePlay";
+        double levelTimeout = 480.0;  // game seconds before a level counts as stuck
+    };
+    using Printer = std::function<void(const std::string&)>;
+
+    explicit Pilot(Settings settings);
+    ~Pilot();
+
+    void SetPrinter(Printer printer) { printer_ = std::move(printer); }
+    void BeforeFrame(float dt);
+    bool Finished() const { return phase_ == Phase::Done; }
+    const LevelReport& Report() const { return report_; }
+
+private:
+    enum class Phase { Start, Loading, Playing, Done };
+
+    void StartLevel();
+    bool FindScene();
+    void Play(float dt);
+    void EndLevel(bool completed, const std::string& why);
+    void DismissPanels();
+
+    Settings settings_;
+    Printer printer_;
+    LevelReport report_;
+    Phase phase_ = Phase::Start;
+    std::size_t next_ = 0;
+    LevelResult current_;
+    double startTime_ = 0.0;
+    int loadingFrames_ = 0;
+    engine::ObjectHandle oldHub_;
+    std::unique_ptr<PilotContext> ctx_;
+    MissionPlan plan_;
+    float completeSeen_ = 0.0f;
+    double realSeconds_ = 0.0;  // frames' own time in the level, whatever the time scale
+};
+
+}  // namespace game::autoplay
