@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 RUN_ARGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test setup build-release build-ci build-fuzz fuzz bench format check-content clean
+.PHONY: run test test-asan soak setup build-release build-ci build-fuzz fuzz bench format check-content clean
 
 setup:
 	@scripts/setup
@@ -26,8 +26,21 @@ build-fuzz: setup
 	@cmake --build build/fuzz -j $(JOBS)
 
 test: build-ci build-fuzz
-	@ctest --preset ci -j $(JOBS)
+	@ctest --preset ci -j $(JOBS) -LE soak
 	@ctest --test-dir build/fuzz -L fuzz-smoke -j $(JOBS) --output-on-failure
+
+# The whole suite and the 30-level autoplay under address and undefined-behaviour checks.
+# The GL tests run without leak checking: the system GL driver leaves a few KB behind.
+GL_TESTS = ^(RenderSystemTest|EffectsRenderTest|MainLoopTest|WindowTest|WidgetGalleryScreenshot)
+test-asan: setup
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS)
+	@ASAN_OPTIONS=detect_leaks=1 ctest --preset asan -j $(JOBS) -LE soak -E '$(GL_TESTS)'
+	@ASAN_OPTIONS=detect_leaks=0 ctest --preset asan -j $(JOBS) -R '$(GL_TESTS)'
+
+# 300 levels in one process: memory, objects, pending calls and error lines stay flat.
+soak: build-release
+	@ctest --test-dir build/release -L soak --output-on-failure
 
 # Runs every fuzz target for FUZZ_SECONDS each; findings land in build/fuzz.
 fuzz: build-fuzz

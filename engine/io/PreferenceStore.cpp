@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstring>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <map>
@@ -11,6 +13,7 @@
 #include <system_error>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -20,8 +23,8 @@ namespace {
 // The kind column's values; they are part of the file format.
 enum class Kind : int { Int = 0, Float = 1, String = 2 };
 
-using Value = std::variant<std::int32_t, float, std::string>;
-using ValueMap = std::map<std::string, Value, std::less<>>;
+using StoredValue = std::variant<std::int32_t, float, std::string>;
+using StoredValueMap = std::map<std::string, StoredValue, std::less<>>;
 
 // Opening waits this long for another process (a second game instance, a tool) to release
 // the file; the game opens the store on its main thread, so the wait is kept short.
@@ -30,11 +33,12 @@ constexpr int kSchemaVersion = 1;
 
 struct Store {
     std::mutex mutex;
-    ValueMap values;
+    StoredValueMap values;
     sqlite3* db = nullptr;
     sqlite3_stmt* upsert = nullptr;
     std::filesystem::path file;
-    std::set<int> reportedFailures;  // primary SQLite result codes already logged
+    std::set<int> reportedFailures;    // primary SQLite result codes already logged
+    std::vector<std::string> notices;  // for the player, not taken yet
 };
 
 // Never destroyed: components may still read or write preferences from static destructors.
@@ -68,6 +72,72 @@ OpenStatus StatusOf(int rc) {
                                                                  : OpenStatus::Failed;
 }
 
+// SQLite takes a file shorter than one page for an empty database and writes a new one over
+// it, and reads a file cut short inside its last page as if nothing were missing, so a
+// damaged or cut-short file must be recognised before SQLite opens it. An empty file is a new
+// store; anything else must start with the SQLite header and hold whole pages, at least as
+// many as the header announces (when its count is valid).
+bool LooksLikeStore(const std::filesystem::path& file, std::string& why) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        return true;  // missing (a new store), or not a file: opening it reports that
+    }
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec || size == 0) {
+        return true;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return true;  // unreadable: opening it reports that
+    }
+    unsigned char header[100] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    const auto cutShort = [&] {
+        why = "cut short at " + std::to_string(size) + " bytes";
+        return false;
+    };
+    const auto got = static_cast<std::size_t>(in.gcount());
+    if (got < 16 || std::memcmp(header, "SQLite format 3", 16) != 0) {
+        if (got < 16 && std::memcmp(header, "SQLite format 3", got) == 0) {
+            return cutShort();
+        }
+        why = "not a database";
+        return false;
+    }
+    // A write-ahead log or a journal left by a run that was killed can hold the pages still
+    // missing from the file (a checkpoint writes the first page before the file grows);
+    // SQLite replays it on open, and the check after opening judges the result.
+    for (const char* companion : {"-wal", "-journal"}) {
+        std::filesystem::path log = file;
+        log += companion;
+        const std::uintmax_t logSize = std::filesystem::file_size(log, ec);
+        if (!ec && logSize > 0) {
+            return true;
+        }
+    }
+    if (got < sizeof header) {
+        return cutShort();
+    }
+    const auto be32 = [&](int at) {
+        return std::uint32_t{header[at]} << 24 | std::uint32_t{header[at + 1]} << 16 |
+               std::uint32_t{header[at + 2]} << 8 | std::uint32_t{header[at + 3]};
+    };
+    const unsigned raw = unsigned{header[16]} << 8 | header[17];
+    const std::uintmax_t pageSize = raw == 1 ? 65536u : raw;
+    if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) {
+        why = "damaged (its page size is " + std::to_string(raw) + ")";
+        return false;
+    }
+    if (size < pageSize || size % pageSize != 0) {
+        return cutShort();
+    }
+    // The page count at offset 28 is valid when the change counter matches the copy at 92.
+    if (be32(24) == be32(92) && be32(28) > size / pageSize) {
+        return cutShort();
+    }
+    return true;
+}
+
 // Runs a statement and gives the first column of its first row (empty when none).
 int QueryText(sqlite3* db, const char* sql, std::string& result) {
     result.clear();
@@ -89,7 +159,7 @@ int QueryText(sqlite3* db, const char* sql, std::string& result) {
     return rc;
 }
 
-int LoadValues(sqlite3* db, ValueMap& values, int& unknownKinds) {
+int LoadValues(sqlite3* db, StoredValueMap& values, int& unknownKinds) {
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &stmt, nullptr);
     while (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
@@ -130,6 +200,9 @@ int LoadValues(sqlite3* db, ValueMap& values, int& unknownKinds) {
 // Opens the file into s (whose connection is closed). On failure s is unchanged and why
 // says what went wrong.
 OpenStatus TryOpen(Store& s, const std::filesystem::path& file, std::string& why) {
+    if (!LooksLikeStore(file, why)) {
+        return OpenStatus::NotAStore;
+    }
     sqlite3* db = nullptr;
     int rc =
         sqlite3_open_v2(file.c_str(), &db,
@@ -194,7 +267,7 @@ OpenStatus TryOpen(Store& s, const std::filesystem::path& file, std::string& why
         }
     }
 
-    ValueMap values;
+    StoredValueMap values;
     int unknownKinds = 0;
     if ((rc = LoadValues(db, values, unknownKinds)) != SQLITE_OK) {
         return fail(rc);
@@ -208,6 +281,9 @@ OpenStatus TryOpen(Store& s, const std::filesystem::path& file, std::string& why
     if (readOnly) {
         Log::Error("Preferences: " + Quoted(file) +
                    " is read-only; changes are kept in memory until the game closes");
+        s.notices.push_back(
+            "Your progress cannot be saved: the save file is read-only. Changes are kept until "
+            "the game closes.");
         s.reportedFailures.insert(SQLITE_READONLY);
     }
     if (unknownKinds > 0) {
@@ -252,6 +328,10 @@ void ReportWriteFailure(Store& s, int rc) {
     if (s.reportedFailures.insert(rc & 0xff).second) {
         Log::Error("Preferences: cannot save to " + Quoted(s.file) + ": " + sqlite3_errmsg(s.db) +
                    "; changes are kept in memory until the game closes");
+        s.notices.push_back(std::string("Your progress cannot be saved right now (") +
+                            sqlite3_errmsg(s.db) +
+                            "). Changes are kept until the game closes; free some space on "
+                            "the device to save again.");
     }
 }
 
@@ -259,7 +339,7 @@ template <typename T>
 void Write(std::string_view key, T&& value) {
     Store& s = TheStore();
     const std::lock_guard<std::mutex> lock(s.mutex);
-    Value* cached = nullptr;
+    StoredValue* cached = nullptr;
     if (auto it = s.values.find(key); it != s.values.end()) {
         it->second = std::forward<T>(value);
         cached = &it->second;
@@ -315,6 +395,10 @@ bool PreferenceStore::Open(const std::filesystem::path& file) {
     auto fallBack = [&](const std::string& why) {
         Log::Error("Preferences: cannot open " + Quoted(file) + ": " + why +
                    "; progress will not be saved this run");
+        s.notices.push_back(
+            "Your saved progress cannot be opened, so the game runs with default settings and "
+            "will not save this time (" +
+            why + ").");
         return false;
     };
     if (file.empty()) {
@@ -337,6 +421,10 @@ bool PreferenceStore::Open(const std::filesystem::path& file) {
         }
         Log::Error("Preferences: " + Quoted(file) + " is not a readable store (" + why +
                    "); it was moved to " + Quoted(aside) + " and a new store was started");
+        s.notices.push_back(
+            "Your saved progress was damaged and could not be read, so the game starts afresh. "
+            "The damaged file was kept as " +
+            Quoted(aside) + ".");
         status = TryOpen(s, file, why);
     }
     if (status != OpenStatus::Ok) {
@@ -387,6 +475,14 @@ void PreferenceStore::SetFloat(std::string_view key, float value) {
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     Write(key, std::string(value));
+}
+
+std::vector<std::string> PreferenceStore::TakeNotices() {
+    Store& s = TheStore();
+    const std::lock_guard<std::mutex> lock(s.mutex);
+    std::vector<std::string> taken;
+    taken.swap(s.notices);
+    return taken;
 }
 
 bool PreferenceStore::HasKey(std::string_view key) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -19,7 +20,8 @@ namespace engine {
 // returns. A process killed at any moment keeps every set that returned and leaves a file
 // that opens; an OS crash or power loss may roll back the latest sets but never corrupts
 // the file. A set that cannot be written (disk full, I/O error, read-only file) is logged
-// once per kind of failure and its value stays in memory for the rest of the run.
+// and noticed to the player once per kind of failure, and its value stays in memory for the
+// rest of the run.
 //
 // The store holds the file's lock from Open to Close, so no other process (a second game
 // instance, a tool) can read or write the file meanwhile; such a second opener waits a
@@ -32,8 +34,9 @@ public:
     // Opens (creating it and its parent folders if needed) the store file and loads it,
     // replacing whatever the store held before. A read-only file is loaded, and reported
     // once as read-only; its sets stay in memory. A file that is not a readable store
-    // (damaged, or not a database) is moved aside to "<file>.corrupt" (a number is added if
-    // that exists) and a new store is started, with an error naming both files. Returns
+    // (damaged, truncated, or not a database) is moved aside to "<file>.corrupt" (a number is
+    // added if that exists) and a new store is started, with an error naming both files; a
+    // damaged file is never written over. Returns
     // false, logging an error that names the file, when the file cannot be used; the store
     // is then empty and in memory only, so the game still runs.
     static bool Open(const std::filesystem::path& file);
@@ -53,6 +56,14 @@ public:
     static void SetString(std::string_view key, std::string_view value);
     // True when the key holds a value of any kind.
     static bool HasKey(std::string_view key);
+
+    // What the player should be told about the store, one plain sentence per problem in the
+    // order met: the file could not be opened (the run keeps its progress in memory only), a
+    // damaged file was moved aside and a new store started, or progress cannot be saved
+    // (disk full, I/O error, read-only file). Each problem is also logged as an error.
+    // Returns the notices not taken yet and forgets them, so the game can show them in a
+    // dialog once its first scene is up and again whenever a new one appears.
+    static std::vector<std::string> TakeNotices();
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)quiet;
     engine::Log::ClearCapture();
     engine::ContentError error;
-    engine::Resources::ReadDataAsset(std::string(reinterpret_cast<const char*>(data), size), "fuzz.json",
-                                     nullptr, error);
+    engine::Resources::ReadDataAsset(std::string(reinterpret_cast<const char*>(data), size),
+                                     "fuzz.json", nullptr, error);
     return 0;
 }

@@ -12,10 +12,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // What parses must print and parse back to the same second.
         engine::DateTime again;
         if (!engine::DateTime::TryParse(parsed.ToGeneralString(), again) ||
-            again.Ticks() / engine::DateTime::TicksPerSecond != parsed.Ticks() / engine::DateTime::TicksPerSecond) {
+            again.Ticks() / engine::DateTime::TicksPerSecond !=
+                parsed.Ticks() / engine::DateTime::TicksPerSecond) {
             __builtin_trap();
         }
     }
-    (void)engine::DateTime::ParseOrMin(text).AddHours(24.0).SecondsSince(engine::DateTime::MinValue());
+    (void)engine::DateTime::ParseOrMin(text).AddHours(24.0).SecondsSince(
+        engine::DateTime::MinValue());
     return 0;
 }

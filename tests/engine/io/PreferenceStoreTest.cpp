@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <string>
@@ -245,6 +246,113 @@ TEST_F(PreferenceStoreTest, DamagedFileIsMovedAsideAndANewStoreStarts) {
     EXPECT_TRUE(fs::exists(dir_ / "prefs.sqlite.corrupt1"));
 }
 
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Notices that mention `text`.
+std::size_t CountNotices(const std::vector<std::string>& notices, std::string_view text) {
+    std::size_t n = 0;
+    for (const std::string& notice : notices) {
+        n += notice.find(text) != std::string::npos ? 1 : 0;
+    }
+    return n;
+}
+
+// A store cut short or replaced by other bytes is never written over: it is kept next to
+// the new store, whatever SQLite itself would make of it (it takes a file shorter than a
+// page for an empty database).
+TEST_F(PreferenceStoreTest, CutShortOrForeignFileIsKeptAsideAndThePlayerTold) {
+    const fs::path file = dir_ / "prefs.sqlite";
+    ASSERT_TRUE(Store::Open(file));
+    for (int i = 0; i < 300; ++i) {
+        Store::SetString("key" + std::to_string(i),
+                         std::string(40, static_cast<char>('a' + i % 26)));
+    }
+    Store::Close();
+    const std::string whole = ReadAll(file);
+    ASSERT_GT(whole.size(), 8u * 1024u);
+    (void)Store::TakeNotices();
+
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"a few foreign bytes", "hello"},
+        {"cut inside the header", whole.substr(0, 60)},
+        {"header only", whole.substr(0, 100)},
+        {"cut inside the first page", whole.substr(0, 700)},
+        {"cut to half", whole.substr(0, whole.size() / 2)},
+        {"one byte short", whole.substr(0, whole.size() - 1)},
+        {"text file", std::string(3000, 'x')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::error_code ec;
+        fs::remove(dir_ / "prefs.sqlite.corrupt", ec);
+        { std::ofstream(file, std::ios::binary | std::ios::trunc) << c.bytes; }
+        Log::ClearCapture();
+
+        ASSERT_TRUE(Store::Open(file));
+        const fs::path aside = dir_ / "prefs.sqlite.corrupt";
+        EXPECT_EQ(ReadAll(aside), c.bytes);
+        EXPECT_EQ(CountLog(LogLevel::Error, aside.string()), 1u);
+        const std::vector<std::string> notices = Store::TakeNotices();
+        EXPECT_EQ(notices.size(), 1u);
+        EXPECT_EQ(CountNotices(notices, aside.string()), 1u);
+        // The game goes on with defaults and the new store saves.
+        EXPECT_FALSE(Store::HasKey("key1"));
+        Store::SetInt("fresh", 1);
+        Store::Close();
+        ASSERT_TRUE(Store::Open(file));
+        EXPECT_EQ(Store::GetInt("fresh"), 1);
+        EXPECT_TRUE(Store::TakeNotices().empty());
+        Store::Close();
+    }
+    // An empty file holds nothing to keep: it is simply a new store.
+    { std::ofstream(file, std::ios::binary | std::ios::trunc); }
+    std::error_code ec;
+    fs::remove(dir_ / "prefs.sqlite.corrupt", ec);
+    ASSERT_TRUE(Store::Open(file));
+    EXPECT_FALSE(fs::exists(dir_ / "prefs.sqlite.corrupt"));
+    EXPECT_TRUE(Store::TakeNotices().empty());
+}
+
+// Makes a folder unreadable and unwritable; for root, whom permission bits do not stop,
+// immutable (nothing can be created or removed in it).
+bool LockFolder(const fs::path& dir, bool locked) {
+    if (geteuid() != 0) {
+        fs::permissions(dir, locked ? fs::perms::none : fs::perms::owner_all);
+        return true;
+    }
+    const std::string command =
+        std::string("chattr ") + (locked ? "+i" : "-i") + " '" + dir.string() + "' 2>/dev/null";
+    return std::system(command.c_str()) == 0;
+}
+
+TEST_F(PreferenceStoreTest, LockedDataFolderRunsOnDefaultsAndTellsThePlayer) {
+    const fs::path folder = dir_ / "data";
+    fs::create_directories(folder);
+    const fs::path file = folder / "prefs.sqlite";
+    if (!LockFolder(folder, true)) {
+        GTEST_SKIP() << "cannot lock a folder here";
+    }
+    const bool opened = Store::Open(file);
+    Store::SetInt("k", 3);
+    const std::int32_t kept = Store::GetInt("k");
+    const std::size_t errors = CountLog(LogLevel::Error, file.string());
+    const std::vector<std::string> notices = Store::TakeNotices();
+    Store::Close();
+    ASSERT_TRUE(LockFolder(folder, false));
+
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(kept, 3);
+    EXPECT_EQ(errors, 1u);
+    EXPECT_EQ(notices.size(), 1u);
+    EXPECT_FALSE(fs::exists(file));
+}
+
 // Runs in a child process: the file size limit stands in for a full disk.
 [[noreturn]] void WriteFailuresChild(const fs::path& file) {
     auto check = [](bool ok, int code) {
@@ -263,6 +371,7 @@ TEST_F(PreferenceStoreTest, DamagedFileIsMovedAsideAndANewStoreStarts) {
     Store::SetInt("full", 3);
     Store::SetFloat("other", 1.5f);
     check(CountLog(LogLevel::Error, "cannot save to \"" + file.string() + "\"") == 1, 13);
+    check(Store::TakeNotices().size() == 1, 16);
     // Failed values stay readable for the rest of the run.
     check(Store::GetInt("full") == 3 && Store::GetFloat("other") == 1.5f, 14);
     check(Store::GetInt("saved") == 1, 15);

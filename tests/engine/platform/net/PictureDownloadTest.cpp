@@ -75,6 +75,59 @@ TEST_F(PictureDownloadTest, DecodesAPictureIntoRgbaRowsFromTheTop) {
     }
 }
 
+// Damaged pictures found by fuzzing the decoder: a JPEG whose Huffman table holds more than
+// 256 codes (inside the file, and running past its end) made the decoder write past its table,
+// and a PNG starting with an empty image-data chunk made it copy from a null buffer. They are
+// refused with a reason; sound pictures of every kind still decode.
+TEST_F(PictureDownloadTest, DamagedPicturesAreRefusedAndSoundOnesStillDecode) {
+    const fs::path corpus =
+        fs::path(CROPLINE_TEST_FIXTURES).parent_path() / "fuzz" / "corpus" / "fuzz_picture";
+    auto read = [&](const char* name) {
+        std::ifstream in(corpus / name, std::ios::binary);
+        EXPECT_TRUE(in) << name;
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    for (const char* name : {"regression-jpeg-huffman-overflow", "regression-jpeg-huffman-past-end",
+                             "regression-jpeg-huffman-after-fill"}) {
+        SCOPED_TRACE(name);
+        ImageData image;
+        std::string error;
+        EXPECT_FALSE(PictureDownload::DecodePicture(read(name), 1 << 20, image, error));
+        EXPECT_NE(error.find("Huffman"), std::string::npos) << error;
+    }
+    {
+        ImageData image;
+        std::string error;
+        EXPECT_FALSE(PictureDownload::DecodePicture(read("regression-png-empty-data-chunk"),
+                                                    1 << 20, image, error));
+        EXPECT_FALSE(error.empty());
+    }
+    const struct {
+        const char* name;
+        int width, height;
+    } sound[] = {{"small.jpg", 8, 6}, {"pixel.gif", 1, 1}, {"Arrow.png", 0, 0}};
+    for (const auto& c : sound) {
+        SCOPED_TRACE(c.name);
+        ImageData image;
+        std::string error;
+        ASSERT_TRUE(PictureDownload::DecodePicture(read(c.name), 1 << 20, image, error)) << error;
+        if (c.width > 0) {
+            EXPECT_EQ(image.width, c.width);
+            EXPECT_EQ(image.height, c.height);
+        }
+    }
+    // An empty image-data chunk before the real one changes nothing.
+    const std::string png = Png(4, 4);
+    const std::size_t data = png.find("IDAT") - 4;
+    const std::string withEmpty =
+        png.substr(0, data) + std::string("\0\0\0\0IDAT\xae\x42\x60\x82", 12) + png.substr(data);
+    ImageData image;
+    std::string error;
+    ASSERT_TRUE(PictureDownload::DecodePicture(withEmpty, 1 << 20, image, error)) << error;
+    EXPECT_EQ(image.Pixel(0, 0), Color(1, 0, 0, 1));
+    EXPECT_EQ(image.Pixel(3, 3), Color(0, 0, 1, 1));
+}
+
 TEST_F(PictureDownloadTest, NeverBlocksTheCaller) {
     auto gate = std::make_shared<std::atomic<bool>>(false);
     server.Route("/held.png", Answer::Ok(Png(4, 4)).HeldBy(gate));
