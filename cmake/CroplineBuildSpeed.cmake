@@ -1,10 +1,10 @@
-# Faster clean builds: precompiled headers and unity batches, both off by default (developer
+# Faster clean builds: precompiled headers and batches, both off by default (developer
 # builds compile each file alone, so a missing #include shows at once). The `ci` preset
 # batches; the clang fuzz build batches and precompiles. GCC 12 loses the system-header mark
 # of inlined standard library code read from a precompiled header and then reports false
 # string overflows under -Werror, so the GCC build does not precompile.
 #
-# Unity batches compile several .cpp files as one, so names at file level (anonymous
+# Batches compile several .cpp files as one, so names at file level (anonymous
 # namespaces, static functions, using-declarations, macros) of one file are seen by the
 # next. Two same-named functions with different parameters would then overload each other
 # without a word, so cropline_speed_up() scans each source at configure time and compiles
@@ -15,7 +15,7 @@
 set(_cropline_root ${CMAKE_CURRENT_LIST_DIR}/..)
 option(CROPLINE_PCH "Precompile the common headers of each library and test binary" OFF)
 option(CROPLINE_UNITY "Compile the sources of each library and test binary in batches" OFF)
-set(CROPLINE_UNITY_BATCH 16 CACHE STRING "Files per unity batch")
+set(CROPLINE_UNITY_BATCH 16 CACHE STRING "Files per batch")
 
 # The file-level names a source declares: DEFINED (functions, types, variables, aliases) and
 # USED (NAME=PATH for each using-declaration of PATH); LEAKS is true when it has a `using namespace`

@@ -60,9 +60,9 @@ bool ImplementPlan::Build(PilotContext& ctx, MissionKind kind, MissionPlan& plan
         why = std::string("the scene has no ") + n.type + " with its implement";
         return false;
     }
-    const ImplementSpec& spec = machine->Plan();
+    const ImplementSpec& traits = machine->Plan();
     engine::ObjectHandle field =
-        spec.levelObject ? ctx.level->*spec.levelObject : engine::ObjectHandle{};
+        traits.levelObject ? ctx.level->*traits.levelObject : engine::ObjectHandle{};
     if (!field.Get()) {
         field = ctx.level->Field;
     }
@@ -70,7 +70,7 @@ bool ImplementPlan::Build(PilotContext& ctx, MissionKind kind, MissionPlan& plan
         why = "the level has no field for the " + MissionName(kind);
         return false;
     }
-    const std::string tag = spec.workTag;
+    const std::string tag = traits.workTag;
     const engine::ObjectHandle owner = machine->Owner().Handle();
     auto get = [owner, n]() { return SceneQuery::ComponentOn(owner, n.type); };
     auto flag = [get](const char* name) {
