@@ -57,10 +57,10 @@ TEST_F(ShowGameplayADHandlerTest, CountsFiveToOneThenPausesTheGameAndRemovesItse
     EXPECT_EQ(shown, (std::vector<std::string>{"5", "4", "3", "2", "1"}));
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
     EXPECT_FALSE(Logged("Showing Ad In Gameplay !!!"));
+    EXPECT_EQ(text->text, "1");  // the countdown (and its text) goes with the next frame
 
     world.Frame(kFrame);  // 5 s have passed
     EXPECT_EQ(countdown.Get(), nullptr);
-    EXPECT_EQ(text->text, "1");
     EXPECT_EQ(engine::Time::TimeScale(), GamePlayController::PauseTimeScale);
     EXPECT_TRUE(pauseScreen->ActiveSelf());
     EXPECT_TRUE(Logged("Trying To Show AdGamePause"));  // the pause ad is raised

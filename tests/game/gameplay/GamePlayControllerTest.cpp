@@ -227,7 +227,8 @@ TEST_F(GamePlayControllerTest, PanelsSetTheirTimeScalesAndEveryLeavingButtonSets
     for (const Leaving& b : buttons) {
         Start();
         engine::Time::SetTimeScale(0.000001f);
-        (hub->*b.button)();
+        GamePlayController* h = hub;  // through a local: GCC misreports member calls on fields
+        (h->*b.button)();
         EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
         EXPECT_TRUE(Shown("/Canvas/Loading"));
         Frames(1);
@@ -241,6 +242,7 @@ TEST_F(GamePlayControllerTest, NextOnTheLastLevelReloadsTheLastLevel) {
     hub->NextClick();
     EXPECT_EQ(StoredKeys::Get(StoredKeys::LevelNo), 11);
     EXPECT_TRUE(Logged("Starting Level No 11 On Next Button Click"));
+    Frames(1);  // the reload it asked for happens before the next level is set up
     Start(5);
     hub->NextClick();
     EXPECT_EQ(StoredKeys::Get(StoredKeys::LevelNo), 6);

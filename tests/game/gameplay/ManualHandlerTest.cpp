@@ -67,7 +67,8 @@ TEST_F(ManualHandlerTest, SectionButtonsJumpToTheirFirstPage) {
                           {&ManualHandler::farming, 5},
                           {&ManualHandler::Vehicles, 10}};
     for (const Case& c : cases) {
-        (manual->*c.button)();
+        ManualHandler* m = manual;  // through a local: GCC misreports member calls on fields
+        (m->*c.button)();
         EXPECT_EQ(manual->val, c.page);
         EXPECT_EQ(Shown(), std::vector<int>{c.page});
     }

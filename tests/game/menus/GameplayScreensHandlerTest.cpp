@@ -165,7 +165,9 @@ TEST_F(GameplayScreensHandlerTest, NextRestartAndHomeSwitchThroughTheLoadingScen
         StoredKeys::Set(StoredKeys::SelectedLevel, c.selected);
         Build(false);
         handler->PauseButtonPressed();
-        (handler->*c.press)();
+        GameplayScreensHandler* h =
+            handler;  // through a local: GCC misreports member calls on fields
+        (h->*c.press)();
         EXPECT_FLOAT_EQ(Scale(), 1.0f);
         EXPECT_EQ(StoredKeys::Get(StoredKeys::SelectedLevel), c.selectedAfter);
         EXPECT_EQ(HandedOff(), c.target);

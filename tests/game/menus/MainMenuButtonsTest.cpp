@@ -54,7 +54,8 @@ TEST_F(MainMenuButtonsTest, StoreAndProductsRememberTheWayBackAndGoThroughTheLoa
         TearDown();
         SetUp();
         Display();
-        (buttons->*c.press)();
+        MainMenuButtons* b = buttons;  // through a local: GCC misreports member calls on fields
+        (b->*c.press)();
         EXPECT_EQ(HandedOff(), c.target);
         if (c.backKey) {
             EXPECT_EQ(StoredKeys::Get(*c.backKey), "MainMenu");
