@@ -24,7 +24,8 @@ struct LiveList {
 };
 
 // Renderers can be thousands (crop fields): indexed removal, order kept by tombstones
-// that are compacted on read.
+// that are compacted on read, and also once they outnumber the live renderers, so that
+// a game that never draws (headless) does not keep a slot for every renderer it ever had.
 struct RendererList {
     std::vector<Renderer*> items;
     std::unordered_map<const Renderer*, std::size_t> index;
@@ -47,6 +48,9 @@ struct RendererList {
         index.erase(it);
         ++holes;
         ++version;
+        if (holes > index.size()) {
+            Compact();
+        }
     }
     const std::vector<Renderer*>& Compact() {
         if (holes > 0) {
@@ -113,6 +117,9 @@ RenderSettings* RenderRegistry::Settings() {
 }
 std::uint64_t RenderRegistry::RendererVersion() {
     return R().renderers.version;
+}
+std::size_t RenderRegistry::RendererSlots() {
+    return R().renderers.items.size();
 }
 
 }  // namespace engine

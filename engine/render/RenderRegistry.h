@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
     static RenderSettings* Settings();  // the first live one
     // Grows whenever a renderer joins or leaves.
     static std::uint64_t RendererVersion();
+    // The slots the renderer list holds: the live renderers plus removed ones not yet
+    // compacted away; never more than twice the live ones plus one, however many come and go.
+    static std::size_t RendererSlots();
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 //
 // usage: cropline_soak [ROUNDS=10] [LEVELS=0-29] [SEED=1]
 // Prints one line per round and exits 0 when every round kept to those bounds, 1 otherwise.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,7 +28,10 @@
 namespace {
 
 struct Figures {
-    double residentMb = 0;
+    double residentMb = 0;   // after handing the allocator's free pages back
+    double untrimmedMb = 0;  // as the round left it
+    double heapInUseMb = 0;  // bytes the program holds from the allocator
+    std::size_t logLines = 0;
     std::size_t objects = 0;
     std::size_t pendingCalls = 0;
     std::size_t routines = 0;
@@ -42,12 +46,48 @@ double ResidentMb() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0;
 }
 
+double HeapInUseMb() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / 1048576.0;
+}
+
+// Error lines the game writes on purpose in a healthy session; they are counted apart and
+// do not fail a round. Each entry is the whole text and why it is expected.
+struct ExpectedError {
+    const char* text;
+    const char* why;
+};
+constexpr ExpectedError kExpectedErrors[] = {
+    {"Showing Ad In Gameplay !!!",
+     "the gameplay ad countdown reports each ad it shows as an error line, by design"},
+    {"No File Found At Persistance Storage... Trying To Save Assets File To Storage",
+     "a fresh data folder has no stored ad schedule yet; the first start copies the packaged "
+     "one and says so as an error line"},
+};
+
+bool IsExpectedError(const std::string& text) {
+    for (const ExpectedError& e : kExpectedErrors) {
+        if (text == e.text) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The error lines logged since the last call, with the first few distinct texts; the log's
 // capture is then emptied, so that it does not count as memory the game keeps.
-std::size_t TakeErrorLines(std::vector<std::string>& examples) {
+// Expected ones (above) are counted in `expected`, the rest returned.
+std::size_t TakeErrorLines(std::vector<std::string>& examples, std::size_t& expected,
+                           std::size_t& lines) {
     std::size_t n = 0;
+    expected = 0;
+    lines = engine::Log::Captured().size();
     for (const engine::LogLine& line : engine::Log::Captured()) {
         if (line.level != engine::LogLevel::Error) {
+            continue;
+        }
+        if (IsExpectedError(line.text)) {
+            ++expected;
             continue;
         }
         ++n;
@@ -111,19 +151,27 @@ int main(int argc, char** argv) {
             }
             engine::World& world = host.World();
             Figures f;
+            std::vector<std::string> examples;
+            std::size_t expectedErrors = 0;
+            f.errors = TakeErrorLines(examples, expectedErrors, f.logLines);
+            // Free pages the allocator keeps for reuse are not memory the game holds: give
+            // them back before measuring, so that the bound sees growth, not high water.
+            f.untrimmedMb = ResidentMb();
+            malloc_trim(0);
             f.residentMb = ResidentMb();
+            f.heapInUseMb = HeapInUseMb();
             f.objects = world.ActiveScene().ObjectCount() + world.PersistentScene().ObjectCount();
             f.pendingCalls = world.Calls().PendingCount();
             f.routines = world.Routines().RunningCount();
-            std::vector<std::string> examples;
-            f.errors = TakeErrorLines(examples);
             f.completed = completed;
             figures.push_back(f);
             std::printf(
-                "round %2d: %d/%zu levels completed, resident %.1f MB, objects %zu, "
-                "pending calls %zu, routines %zu, new error lines %zu\n",
-                round + 1, completed, settings.levels.size(), f.residentMb, f.objects,
-                f.pendingCalls, f.routines, f.errors);
+                "round %2d: %d/%zu levels completed, resident %.1f MB (%.1f before trim), "
+                "heap in use %.1f MB, objects %zu, pending calls %zu, routines %zu, "
+                "log lines %zu, error lines %zu (+%zu expected)\n",
+                round + 1, completed, settings.levels.size(), f.residentMb, f.untrimmedMb,
+                f.heapInUseMb, f.objects, f.pendingCalls, f.routines, f.logLines, f.errors,
+                expectedErrors);
             std::fflush(stdout);
 
             if (f.errors > 0) {
