@@ -30,6 +30,8 @@ const char* Usage() {
            "                          With --headless it runs as fast as it can; --scene picks\n"
            "                          another farm scene; without --data-dir the saved game is\n"
            "                          a temporary one\n"
+           "  --autoplay-guidance FILE  with --autoplay: write one line to FILE each time the\n"
+           "                          objective, the shown arrows or the shown markers change\n"
            "  --offline               act as if there were no network connection\n"
            "  --check-content         validate every scene, template and asset, then exit\n"
            "  --lint-schedule FILE    check an ad schedule file and list its problems\n"
@@ -133,6 +135,10 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
                 return false;
             }
             o.autoplay = true;
+        } else if (flag == "--autoplay-guidance") {
+            if (!value(v))
+                return false;
+            o.autoplayGuidance = v;
         } else if (flag == "--offline") {
             o.offline = true;
         } else if (flag == "--author-styles") {
@@ -148,6 +154,10 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             error = "unknown option " + flag;
             return false;
         }
+    }
+    if (!o.autoplayGuidance.empty() && !o.autoplay) {
+        error = "--autoplay-guidance needs --autoplay";
+        return false;
     }
     if (!o.script.empty()) {
         o.headless = true;

@@ -27,6 +27,7 @@ struct Options {
     bool offline = false;   // the network is taken as unreachable
     bool autoplay = false;  // the pilot plays `autoplayLevels`
     std::vector<int> autoplayLevels;
+    std::string autoplayGuidance;  // the pilot writes each level's guidance changes here
     bool authorStyles = false;
     std::vector<std::string> authorStylesScenes;  // empty: every file that holds a style applier
 };

@@ -152,6 +152,12 @@ int main(int argc, char** argv) {
             options.dataDir = autoplayData->path.string();
         }
         pilot = std::make_unique<game::autoplay::Pilot>(settings);
+        std::string why;
+        if (!options.autoplayGuidance.empty() &&
+            !pilot->RecordGuidance(options.autoplayGuidance, why)) {
+            std::fprintf(stderr, "cropline: --autoplay-guidance %s\n", why.c_str());
+            return 1;
+        }
     }
     app::GameHost host(options);
     if (!host.Boot()) {

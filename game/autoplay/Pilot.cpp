@@ -38,6 +38,7 @@ void Pilot::BeforeFrame(float dt) {
                 if (phase_ == Phase::Loading) {
                     phase_ = Phase::Playing;
                     startTime_ = engine::Time::GameTime();
+                    guidance_.BeginLevel(current_.index, current_.mission);
                 }
             } else if (loadingFrames_ > 600) {
                 EndLevel(false, "the scene \"" + settings_.scene + "\" did not load");
@@ -131,6 +132,7 @@ void Pilot::Play(float dt) {
         EndLevel(false, "the scene changed under the pilot");
         return;
     }
+    guidance_.Observe(*hub, engine::Time::GameTime() - startTime_);
     if (SceneQuery::Shown(hub->OutOfFuelController)) {
         EndLevel(false, "out of fuel at step \"" + plan_.CurrentName() + "\"");
         return;
@@ -190,6 +192,9 @@ void Pilot::EndLevel(bool completed, const std::string& why) {
     current_.completed = completed;
     current_.why = why;
     current_.gameSeconds = phase_ == Phase::Playing ? engine::Time::GameTime() - startTime_ : 0.0;
+    if (phase_ == Phase::Playing) {
+        guidance_.EndLevel(completed ? "completed" : "failed: " + why);
+    }
     current_.coinsAfter = StoredKeys::Get(StoredKeys::TotalCoins);
     if (current_.mission.empty()) {
         current_.mission = "?";

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Value.h"
+#include "game/autoplay/GuidanceRecorder.h"
 #include "game/autoplay/LevelReport.h"
 #include "game/autoplay/MissionPlan.h"
 #include "game/autoplay/PilotContext.h"
@@ -37,6 +38,11 @@ public:
     void BeforeFrame(float dt);
     bool Finished() const { return phase_ == Phase::Done; }
     const LevelReport& Report() const { return report_; }
+    // Writes the guidance transcript of every level played to `path` (see GuidanceRecorder);
+    // false and `why` when the file cannot be written.
+    bool RecordGuidance(const std::string& path, std::string& why) {
+        return guidance_.Open(path, why);
+    }
 
 private:
     enum class Phase { Start, Loading, Playing, Done };
@@ -60,6 +66,7 @@ private:
     MissionPlan plan_;
     float completeSeen_ = 0.0f;
     double realSeconds_ = 0.0;  // frames' own time in the level, whatever the time scale
+    GuidanceRecorder guidance_;
 };
 
 }  // namespace game::autoplay
