@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 RUN_ARGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test test-asan soak setup build-release build-ci build-fuzz fuzz bench format check-content clean
+.PHONY: run test build-asan test-asan test-asan-ci soak setup build-release build-ci build-fuzz fuzz bench format check-content clean
 
 setup:
 	@scripts/setup
@@ -31,12 +31,23 @@ test: build-ci build-fuzz
 
 # The whole suite and the 30-level autoplay under address and undefined-behaviour checks.
 # The GL tests run without leak checking: the system GL driver leaves a few KB behind.
+# The kill test is left out: it is about SIGKILL, and a sanitized restart loop adds nothing.
 GL_TESTS = ^(RenderSystemTest|EffectsRenderTest|MainLoopTest|WindowTest|WidgetGalleryScreenshot)
-test-asan: setup
+ASAN_LEAKS = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+build-asan: setup
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
-	@ASAN_OPTIONS=detect_leaks=1 ctest --preset asan -j $(JOBS) -LE soak -E '$(GL_TESTS)'
+
+test-asan: build-asan
+	@$(ASAN_LEAKS) ctest --preset asan -j $(JOBS) -LE 'soak|reliability' -E '$(GL_TESTS)'
 	@ASAN_OPTIONS=detect_leaks=0 ctest --preset asan -j $(JOBS) -R '$(GL_TESTS)'
+
+# What CI has time for on two cores: every test but the full autoplay, then four levels of
+# different missions (harvest, grain, harvest-and-store, wool) under the checks.
+test-asan-ci: build-asan
+	@$(ASAN_LEAKS) ctest --preset asan -j $(JOBS) -LE 'soak|reliability' -E '$(GL_TESTS)|autoplay.levels'
+	@ASAN_OPTIONS=detect_leaks=0 ctest --preset asan -j $(JOBS) -R '$(GL_TESTS)'
+	@$(ASAN_LEAKS) build/asan/cropline --autoplay 0,2,8,15 --headless --seed 1 --offline
 
 # 300 levels in one process: memory, objects, pending calls and error lines stay flat.
 soak: build-release
