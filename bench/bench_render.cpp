@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Window.h"
+#include "engine/render/ImageData.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSystem.h"
@@ -137,9 +139,23 @@ void BM_FarmFrame(benchmark::State& state) {
     AddWindbreak(*world);
     int crops = CountCrops(world->ActiveScene().Root());
     std::size_t sceneTriangles = SceneTriangles(world->ActiveScene().Root());
+    // CROPLINE_BENCH_FULL_DETAIL=1 draws every batch with its full meshes, for comparing.
+    const char* full = std::getenv("CROPLINE_BENCH_FULL_DETAIL");
+    const bool fullDetail = full && std::string(full) == "1";
+    renderer.SetFarMeshes(!fullDetail);
     for (int i = 0; i < 30; ++i) {  // batches built, textures uploaded, caches warm
         world->Frame(1.0f / 60.0f);
         renderer.Finish();
+    }
+    // CROPLINE_BENCH_SHOTS=folder writes the screen of each level there, to look at.
+    if (const char* dir = std::getenv("CROPLINE_BENCH_SHOTS")) {
+        engine::ImageData shot;
+        std::string shotError;
+        if (renderer.ReadScreen(shot)) {
+            shot.WritePng(std::string(dir) + "/farm-" + engine::QualitySettings::Current().name +
+                              (fullDetail ? "-full" : "") + ".png",
+                          shotError);
+        }
     }
     std::vector<double> times;
     times.reserve(kFrames);
@@ -175,6 +191,7 @@ void BM_FarmFrame(benchmark::State& state) {
     state.counters["slow_share_pct"] = total > 0 ? 100.0 * slow / total : 0.0;
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["triangles"] = static_cast<double>(stats.triangles);
+    state.counters["far_batch_draws"] = stats.farBatchDraws;
     state.counters["shadow_triangles"] = static_cast<double>(stats.shadowTriangles);
     state.counters["crops"] = crops;
     state.counters["scene_triangles"] = static_cast<double>(sceneTriangles);

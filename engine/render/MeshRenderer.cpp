@@ -1,5 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
+#include <algorithm>
+
 #include "engine/core/SceneObject.h"
 #include "engine/render/Primitives.h"
 
@@ -29,6 +31,43 @@ std::shared_ptr<const Mesh> MeshRenderer::GetMesh() const {
         cachedDesc_ = desc;
     }
     return cached_;
+}
+
+namespace {
+
+// Segments of the far version of a shape; equal to `segments` when it gains nothing.
+int FarSegments(MeshShape shape, int segments) {
+    switch (shape) {
+        case MeshShape::Sphere:
+        case MeshShape::Cylinder:
+        case MeshShape::Cone:
+            // Half the outline's corners, never under eight: still round at a few
+            // dozen pixels across.
+            return segments > 8 ? std::max(8, segments / 2) : segments;
+        case MeshShape::Terrain:
+            // The hills keep their shape at half the grid; flat planes gain nothing.
+            return segments > 16 ? std::max(16, segments / 2) : segments;
+        default:
+            return segments;
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<const Mesh> MeshRenderer::GetFarMesh() const {
+    if (custom_ || shape == MeshShape::None) {
+        return GetMesh();
+    }
+    int far = FarSegments(shape, segments);
+    if (far == segments) {
+        return GetMesh();
+    }
+    MeshShapeDesc desc{shape, size, far, uvScale, seed};
+    if (!cachedFar_ || !(desc == cachedFarDesc_)) {
+        cachedFar_ = Primitives::Get(desc);
+        cachedFarDesc_ = desc;
+    }
+    return cachedFar_;
 }
 
 Bounds MeshRenderer::WorldBounds() const {

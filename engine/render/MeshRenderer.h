@@ -27,6 +27,9 @@ public:
     Kind GetKind() const override { return Kind::Mesh; }
     // The mesh drawn: the one set in code, else the shape's (shared between renderers).
     std::shared_ptr<const Mesh> GetMesh() const;
+    // The mesh drawn where the renderer covers few pixels: round shapes and terrain with
+    // fewer segments (same size and place, a coarser outline), every other mesh as is.
+    std::shared_ptr<const Mesh> GetFarMesh() const;
     // Replaces the shape with a mesh made in code; null returns to the shape.
     void SetMesh(std::shared_ptr<const Mesh> mesh) { custom_ = std::move(mesh); }
     Bounds WorldBounds() const override;
@@ -35,6 +38,8 @@ private:
     std::shared_ptr<const Mesh> custom_;
     mutable std::shared_ptr<const Mesh> cached_;
     mutable MeshShapeDesc cachedDesc_{MeshShape::None};
+    mutable std::shared_ptr<const Mesh> cachedFar_;
+    mutable MeshShapeDesc cachedFarDesc_{MeshShape::None};
 };
 
 }  // namespace engine

@@ -59,6 +59,26 @@ void NormalMatrix(const Matrix4& m, float out[9]) {
 
 const float kIdentity3[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 
+// Below this many pixels to a metre at a batch's nearest point, the batch is drawn with its
+// members' far meshes: a sphere of a few metres then spans a few dozen pixels, where eight
+// to twelve corners round its outline as well as twenty-four.
+constexpr float kFarPixelsPerMetre = 12.0f;
+
+// Pixels that one metre covers, at the nearest point of the box, in a view `pixelHeight`
+// pixels high.
+float PixelsPerMetre(const Camera& cam, Vector3 eye, const Bounds& box, int pixelHeight) {
+    const float h = static_cast<float>(std::max(1, pixelHeight));
+    if (cam.orthographic) {
+        return h / std::max(1e-3f, 2.0f * cam.orthographicSize);
+    }
+    Vector3 nearest{std::clamp(eye.x, box.min.x, box.max.x),
+                    std::clamp(eye.y, box.min.y, box.max.y),
+                    std::clamp(eye.z, box.min.z, box.max.z)};
+    float d = std::max((nearest - eye).Length(), std::max(1e-3f, cam.nearClipPlane));
+    float halfFov = std::clamp(cam.fieldOfView, 1.0f, 179.0f) * 0.5f * 3.14159265f / 180.0f;
+    return h / (2.0f * std::tan(halfFov) * d);
+}
+
 Color Mul(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
@@ -76,6 +96,7 @@ struct DrawItem {
     bool blended = false;
     bool backdrop = false;  // ground-sized: drawn after the other opaque things
     bool receiveShadows = true;
+    bool far = false;  // batch: drawn with its far meshes
 };
 
 struct Program {
@@ -107,6 +128,7 @@ struct RenderSystem::Impl {
     FrameStats stats, last;
     bool drewScreen = false;
     int failedShadowSize = 0;
+    bool farMeshes = true;
 
     // Per frame.
     std::vector<MeshRenderer*> dynamicMeshes;
@@ -615,9 +637,15 @@ void RenderSystem::Impl::ShadowPass(const Camera& main, const Light& sun, float 
         glBindVertexArray(vao);
         Draw(count);
     };
+    // Casters the main camera sees with their far meshes cast with them too.
+    const int mainHeight = main.TargetPixelHeight();
     for (const StaticBatcher::Batch* b : batches) {
         if (b->castShadows && castsIntoView(b->bounds)) {
-            drawCaster(*b->material, b->texture, Matrix4::Identity(), b->vao, b->indexCount);
+            bool far =
+                farMeshes && b->farVao &&
+                PixelsPerMetre(main, view.position, b->bounds, mainHeight) < kFarPixelsPerMetre;
+            drawCaster(*b->material, b->texture, Matrix4::Identity(), far ? b->farVao : b->vao,
+                       far ? b->farIndexCount : b->indexCount);
         }
     }
     for (const MeshRenderer* m : dynamicMeshes) {
@@ -732,6 +760,8 @@ void RenderSystem::Impl::CameraPass(const Camera& cam, GLuint framebuffer, int t
             item.material = b->material;
             item.receiveShadows = b->receiveShadows;
             item.distance = Vector3::Dot(b->bounds.Center() - view.position, view.forward);
+            item.far = farMeshes && b->farVao &&
+                       PixelsPerMetre(cam, view.position, b->bounds, ph) < kFarPixelsPerMetre;
             items.push_back(item);
         }
     }
@@ -853,8 +883,14 @@ void RenderSystem::Impl::CameraPass(const Camera& cam, GLuint framebuffer, int t
                 BindSurface(p, *prog, view, m, item.batch->texture, Color::White());
                 p.Set("uModel", Matrix4::Identity());
                 p.SetMatrix3("uNormalMatrix", kIdentity3);
-                glBindVertexArray(item.batch->vao);
-                Draw(item.batch->indexCount);
+                if (item.far) {
+                    glBindVertexArray(item.batch->farVao);
+                    Draw(item.batch->farIndexCount);
+                    ++stats.farBatchDraws;
+                } else {
+                    glBindVertexArray(item.batch->vao);
+                    Draw(item.batch->indexCount);
+                }
                 break;
             case DrawItem::Source::Mesh: {
                 auto mesh = item.mesh->GetMesh();
@@ -1034,6 +1070,10 @@ const RenderSystem::FrameStats& RenderSystem::LastFrameStats() const {
 
 const std::string& RenderSystem::DeviceName() const {
     return impl_->device;
+}
+
+void RenderSystem::SetFarMeshes(bool on) {
+    impl_->farMeshes = on;
 }
 
 void RenderSystem::Finish() {

@@ -34,6 +34,7 @@ public:
         int staticBatches = 0;
         int dynamicBatches = 0;  // small moving meshes merged this frame
         int batchRebuilds = 0;
+        int farBatchDraws = 0;  // batches drawn with their far meshes (camera passes)
         int shadowDrawCalls = 0;
         std::size_t shadowTriangles = 0;
         bool shadows = false;
@@ -44,6 +45,9 @@ public:
     // when there is none. These wait for the GPU: for tests, screenshots and tools.
     bool ReadScreen(ImageData& out);
     bool ReadRenderTarget(const std::string& name, ImageData& out);
+    // Far meshes for batches that cover few pixels: on by default; off draws every batch in
+    // full, to compare pictures and costs.
+    void SetFarMeshes(bool on);
     // Blocks until every command sent has been carried out (benchmarks).
     void Finish();
     // The GL renderer string ("llvmpipe ..."), empty before the first frame.

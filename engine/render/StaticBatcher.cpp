@@ -109,10 +109,8 @@ void StaticBatcher::Finish(std::uint64_t frame, bool upload) {
     for (auto it = batches_.begin(); it != batches_.end();) {
         Batch& b = *it->second;
         if (b.members.empty()) {
-            if (upload && b.vao) {
-                glDeleteVertexArrays(1, &b.vao);
-                glDeleteBuffers(1, &b.vbo);
-                glDeleteBuffers(1, &b.ibo);
+            if (upload) {
+                DeleteBuffers(b);
             }
             it = batches_.erase(it);
             continue;
@@ -126,47 +124,51 @@ void StaticBatcher::Finish(std::uint64_t frame, bool upload) {
     }
 }
 
-void StaticBatcher::Rebuild(Batch& b, bool upload) {
-    std::vector<MeshVertex> vertices;
-    std::vector<std::uint32_t> indices;
-    b.bounds = Bounds{};
-    for (const MeshRenderer* r : b.members) {
-        const Entry& e = entries_.at(r);
-        auto mesh = r->GetMesh();
+namespace {
+
+// Every member's mesh (or far mesh) in world space, one vertex and index list.
+void Merge(const std::vector<const MeshRenderer*>& members,
+           const std::unordered_map<const MeshRenderer*, Matrix4>& worlds, bool far,
+           std::vector<MeshVertex>& vertices, std::vector<std::uint32_t>& indices, Bounds* bounds) {
+    for (const MeshRenderer* r : members) {
+        const Matrix4& world = worlds.at(r);
+        auto mesh = far ? r->GetFarMesh() : r->GetMesh();
         float n9[9];
-        NormalMatrix(e.world, n9);
+        NormalMatrix(world, n9);
+        std::uint32_t color = PackColor(r->color);
         auto base = static_cast<std::uint32_t>(vertices.size());
         for (const MeshVertex& v : mesh->vertices) {
             MeshVertex w = v;
-            w.position = e.world.MultiplyPoint3x4(v.position);
+            w.position = world.MultiplyPoint3x4(v.position);
             w.normal = Vector3{n9[0] * v.normal.x + n9[3] * v.normal.y + n9[6] * v.normal.z,
                                n9[1] * v.normal.x + n9[4] * v.normal.y + n9[7] * v.normal.z,
                                n9[2] * v.normal.x + n9[5] * v.normal.y + n9[8] * v.normal.z}
                            .Normalized();
-            w.color = Multiply(v.color, e.color);
-            b.bounds.Encapsulate(w.position);
+            w.color = Multiply(v.color, color);
+            if (bounds) {
+                bounds->Encapsulate(w.position);
+            }
             vertices.push_back(w);
         }
         for (std::uint32_t i : mesh->indices) {
             indices.push_back(base + i);
         }
     }
-    b.indexCount = static_cast<GLsizei>(indices.size());
-    b.dirty = false;
-    if (!upload) {
-        return;
-    }
-    if (!b.vao) {
-        glGenVertexArrays(1, &b.vao);
-        glGenBuffers(1, &b.vbo);
-        glGenBuffers(1, &b.ibo);
-        glBindVertexArray(b.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
+}
+
+void Upload(GLuint& vao, GLuint& vbo, GLuint& ibo, const std::vector<MeshVertex>& vertices,
+            const std::vector<std::uint32_t>& indices) {
+    if (!vao) {
+        glGenVertexArrays(1, &vao);
+        glGenBuffers(1, &vbo);
+        glGenBuffers(1, &ibo);
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
         GpuResources::SetMeshLayout();
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ibo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
     } else {
-        glBindVertexArray(b.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
     }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
                  vertices.data(), GL_STATIC_DRAW);
@@ -176,14 +178,61 @@ void StaticBatcher::Rebuild(Batch& b, bool upload) {
     glBindVertexArray(0);
 }
 
+}  // namespace
+
+void StaticBatcher::DeleteBuffers(Batch& b) {
+    for (GLuint* vao : {&b.vao, &b.farVao}) {
+        if (*vao) {
+            glDeleteVertexArrays(1, vao);
+        }
+    }
+    for (GLuint* buffer : {&b.vbo, &b.ibo, &b.farVbo, &b.farIbo}) {
+        if (*buffer) {
+            glDeleteBuffers(1, buffer);
+        }
+    }
+    b.vao = b.vbo = b.ibo = b.farVao = b.farVbo = b.farIbo = 0;
+}
+
+void StaticBatcher::Rebuild(Batch& b, bool upload) {
+    std::unordered_map<const MeshRenderer*, Matrix4> worlds;
+    bool coarser = false;
+    for (const MeshRenderer* r : b.members) {
+        worlds.emplace(r, entries_.at(r).world);
+        coarser = coarser || r->GetFarMesh() != r->GetMesh();
+    }
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    b.bounds = Bounds{};
+    Merge(b.members, worlds, false, vertices, indices, &b.bounds);
+    b.indexCount = static_cast<GLsizei>(indices.size());
+    b.farIndexCount = b.indexCount;
+    b.dirty = false;
+    if (upload) {
+        Upload(b.vao, b.vbo, b.ibo, vertices, indices);
+    }
+    if (!coarser) {
+        if (upload && b.farVao) {
+            glDeleteVertexArrays(1, &b.farVao);
+            glDeleteBuffers(1, &b.farVbo);
+            glDeleteBuffers(1, &b.farIbo);
+        }
+        b.farVao = b.farVbo = b.farIbo = 0;
+        return;
+    }
+    vertices.clear();
+    indices.clear();
+    Merge(b.members, worlds, true, vertices, indices, nullptr);
+    b.farIndexCount = static_cast<GLsizei>(indices.size());
+    if (upload) {
+        Upload(b.farVao, b.farVbo, b.farIbo, vertices, indices);
+    }
+}
+
 void StaticBatcher::Release(bool alive) {
     if (alive) {
         for (auto& [key, b] : batches_) {
-            if (b->vao) {
-                glDeleteVertexArrays(1, &b->vao);
-                glDeleteBuffers(1, &b->vbo);
-                glDeleteBuffers(1, &b->ibo);
-            }
+            DeleteBuffers(*b);
         }
     }
     batches_.clear();

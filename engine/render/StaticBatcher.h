@@ -35,6 +35,11 @@ public:
         std::vector<const MeshRenderer*> members;
         GLuint vao = 0, vbo = 0, ibo = 0;
         GLsizei indexCount = 0;
+        // The same members with their far meshes, for views where the batch covers few
+        // pixels; farVao is 0 (and farIndexCount equals indexCount) when no member has a
+        // coarser mesh, and the full buffers serve both.
+        GLuint farVao = 0, farVbo = 0, farIbo = 0;
+        GLsizei farIndexCount = 0;
         bool dirty = true;
     };
 
@@ -60,6 +65,7 @@ private:
     };
     Batch& BatchFor(const Key& key);
     void Rebuild(Batch& b, bool upload);
+    static void DeleteBuffers(Batch& b);
 
     std::unordered_map<const MeshRenderer*, Entry> entries_;
     std::map<Key, std::unique_ptr<Batch>> batches_;

@@ -340,6 +340,32 @@ TEST_F(RenderSystemTest, StaticPropsMergeAndStillMoveAndHide) {
     EXPECT_EQ(renderer.LastFrameStats().batchRebuilds, 0);
 }
 
+TEST_F(RenderSystemTest, FarStaticPropsDrawCoarserButStillShow) {
+    engine::Camera* cam = AddCamera({0, 1, -6}, {0, 1, 0}, {0, 0, 1, 1});
+    engine::MeshRenderer* ball = AddBox("Ball", {0, 1, 0}, {1, 0, 0, 1}, {4, 4, 4});
+    ball->shape = engine::MeshShape::Sphere;
+    ball->isStatic = true;
+    engine::ImageData img = Draw();
+    const std::size_t nearTriangles = renderer.LastFrameStats().triangles;
+    EXPECT_EQ(renderer.LastFrameStats().farBatchDraws, 0);
+    EXPECT_PIXEL(img, kWidth / 2, kHeight / 2, Color(1, 0, 0));
+
+    // Far off the ball covers a few pixels: its far mesh is drawn, still where it is.
+    cam->GetTransform().SetPosition({0, 1, -60});
+    img = Draw();
+    EXPECT_EQ(renderer.LastFrameStats().farBatchDraws, 1);
+    EXPECT_LT(renderer.LastFrameStats().triangles, nearTriangles);
+    EXPECT_PIXEL(img, kWidth / 2, kHeight / 2, Color(1, 0, 0));
+    EXPECT_PIXEL(img, kWidth / 2 + 12, kHeight / 2, Color(0, 0, 1));
+
+    // Back near: the full mesh again, without re-merging.
+    cam->GetTransform().SetPosition({0, 1, -6});
+    Draw();
+    EXPECT_EQ(renderer.LastFrameStats().farBatchDraws, 0);
+    EXPECT_EQ(renderer.LastFrameStats().triangles, nearTriangles);
+    EXPECT_EQ(renderer.LastFrameStats().batchRebuilds, 0);
+}
+
 TEST_F(RenderSystemTest, SmallMovingPartsShareDrawsAndStillMove) {
     engine::Camera* cam = AddCamera({0, 0, -12}, {0, 0, 0});
     auto paint = std::make_shared<engine::Material>();

@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
 
 namespace {
 
@@ -66,6 +67,51 @@ TEST_F(StaticBatcherTest, MergesByCellAndRebuildsOnlyWhatChanged) {
     Frame();
     EXPECT_EQ(batcher.Batches().size(), 3u);
     EXPECT_EQ(batcher.RendererCount(), 19u);
+}
+
+TEST_F(StaticBatcherTest, FarVersionCoarsensRoundShapesOnly) {
+    struct Case {
+        engine::MeshShape shape;
+        int segments;
+        bool coarser;
+    };
+    const Case cases[] = {
+        {engine::MeshShape::Sphere, 24, true},   {engine::MeshShape::Cylinder, 12, true},
+        {engine::MeshShape::Cone, 16, true},     {engine::MeshShape::Terrain, 32, true},
+        {engine::MeshShape::Sphere, 8, false},   {engine::MeshShape::Box, 24, false},
+        {engine::MeshShape::Cross, 24, false},   {engine::MeshShape::Plane, 10, false},
+        {engine::MeshShape::Terrain, 16, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.shape));
+        SCOPED_TRACE(c.segments);
+        for (auto* p : props) {
+            p->Owner().SetActive(false);
+        }
+        engine::MeshRenderer* r = Prop(1, 1);
+        r->shape = c.shape;
+        r->segments = c.segments;
+        r->size = {2, 3, 2};
+        Frame();
+        ASSERT_EQ(batcher.Batches().size(), 1u);
+        const auto& b = *batcher.Batches()[0];
+        EXPECT_EQ(b.indexCount, static_cast<GLsizei>(r->GetMesh()->indices.size()));
+        if (c.coarser) {
+            EXPECT_LT(b.farIndexCount, b.indexCount);
+            // Same place and size: the far mesh fills the same box.
+            auto near = r->GetMesh()->GetBounds(), far = r->GetFarMesh()->GetBounds();
+            EXPECT_NEAR((near.Size() - far.Size()).Length(), 0.0f, 0.35f);
+        } else {
+            EXPECT_EQ(b.farIndexCount, b.indexCount);
+            EXPECT_EQ(r->GetFarMesh(), r->GetMesh());
+        }
+    }
+
+    // A mesh set in code is drawn as it is at any distance.
+    engine::MeshRenderer* custom = Prop(2, 2);
+    custom->shape = engine::MeshShape::Sphere;
+    custom->SetMesh(engine::Primitives::Get({engine::MeshShape::Sphere, {1, 1, 1}, 24}));
+    EXPECT_EQ(custom->GetFarMesh(), custom->GetMesh());
 }
 
 }  // namespace
