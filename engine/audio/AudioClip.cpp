@@ -30,25 +30,9 @@
 namespace engine {
 namespace {
 
-bool SafeName(const std::string& name) {
-    if (name.empty()) {
-        return false;
-    }
-    std::filesystem::path p(name);
-    if (p.is_absolute()) {
-        return false;
-    }
-    for (const auto& part : p) {
-        if (part == "..") {
-            return false;
-        }
-    }
-    return true;
-}
-
 std::shared_ptr<void> LoadClip(const std::string& name, ContentError& error) {
     std::filesystem::path base = ContentPaths::Root() / "sounds";
-    if (!SafeName(name)) {
+    if (!ContentPaths::IsRelativeName(name)) {
         error = {(base / name).string(), "", "\"" + name + "\" is not a sound name"};
         return nullptr;
     }

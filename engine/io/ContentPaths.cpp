@@ -58,6 +58,22 @@ std::filesystem::path ContentPaths::BuildList() {
     return Root() / "build.json";
 }
 
+bool ContentPaths::IsRelativeName(const std::string& name) {
+    if (name.empty()) {
+        return false;
+    }
+    std::filesystem::path p(name);
+    if (p.is_absolute()) {
+        return false;
+    }
+    for (const auto& part : p) {
+        if (part == "..") {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool ContentPaths::ReadFile(const std::filesystem::path& file, std::string& out,
                             std::string& error) {
     std::ifstream in(file, std::ios::binary);

@@ -38,22 +38,6 @@ std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
-bool SafeName(const std::string& name) {
-    if (name.empty()) {
-        return false;
-    }
-    std::filesystem::path p(name);
-    if (p.is_absolute()) {
-        return false;
-    }
-    for (const auto& part : p) {
-        if (part == "..") {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 Color ImageData::Pixel(int x, int y) const {
@@ -112,7 +96,7 @@ bool ImageData::LoadFile(const std::filesystem::path& file, ImageData& out, std:
 }
 
 std::filesystem::path ImageData::Find(const std::string& name) {
-    if (!SafeName(name)) {
+    if (!ContentPaths::IsRelativeName(name)) {
         return {};
     }
     std::filesystem::path base = ContentPaths::Root() / "textures";
@@ -127,7 +111,7 @@ std::filesystem::path ImageData::Find(const std::string& name) {
 }
 
 bool ImageData::Load(const std::string& name, ImageData& out, std::string& error) {
-    if (!SafeName(name)) {
+    if (!ContentPaths::IsRelativeName(name)) {
         error =
             "\"" + name + "\" is not a texture name (empty, absolute or leaving content/textures)";
         return false;
