@@ -48,6 +48,10 @@ bool GameHost::Boot() {
     if (!options_.dataDir.empty()) {
         engine::DataFolders::SetOverride(options_.dataDir);
     }
+    if (std::string why; !engine::DataFolders::Known(why)) {
+        engine::Log::Error(why + "; give one with --data-dir DIR");
+        return false;
+    }
     if (options_.freshData) {
         std::error_code ec;
         std::filesystem::remove_all(engine::DataFolders::UserDataDir(), ec);

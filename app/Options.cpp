@@ -1,7 +1,13 @@
 #include "app/Options.h"
 
-#include <cstdlib>
-#include <cstring>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <string_view>
+#include <system_error>
+#include <type_traits>
 
 #include "game/autoplay/LevelList.h"
 
@@ -41,11 +47,30 @@ const char* Usage() {
 }
 
 namespace {
-bool Number(const char* text, double& out) {
-    char* end = nullptr;
-    out = std::strtod(text, &end);
-    return end && *end == '\0' && end != text;
+
+// The one reading of every numeric flag's value: the whole text is a plain decimal number
+// (no spaces, no hexadecimal, no "inf" or "nan", no sign on whole numbers), its value is
+// finite and representable, and it lies in [min, max]. `what` says what the flag needs
+// ("a frame rate from 1 to 1000"); the error repeats it with the text given.
+template <typename T>
+bool FlagNumber(const std::string& flag, const char* text, T min, T max, const char* what, T& out,
+                std::string& error) {
+    const std::string_view s(text);
+    T value{};
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    bool ok = !s.empty() && ec == std::errc() && end == s.data() + s.size();
+    if constexpr (std::is_floating_point_v<T>) {
+        ok = ok && std::isfinite(value);
+    }
+    ok = ok && value >= min && value <= max;
+    if (!ok) {
+        error = flag + " needs " + what + ", not \"" + std::string(s) + "\"";
+        return false;
+    }
+    out = value;
+    return true;
 }
+
 }  // namespace
 
 bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
@@ -60,7 +85,6 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             return true;
         };
         const char* v = nullptr;
-        double d = 0;
         if (flag == "--headless") {
             o.headless = true;
         } else if (flag == "--offscreen") {
@@ -78,37 +102,26 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         } else if (flag == "--frames") {
             if (!value(v))
                 return false;
-            if (!Number(v, d) || d < 0 || d > 1e9 ||
-                d != static_cast<double>(static_cast<int>(d))) {
-                error = "--frames needs a whole number of frames";
+            if (!FlagNumber(flag, v, 0, 1000000000, "a whole number of frames from 0 to 1000000000",
+                            o.frames, error))
                 return false;
-            }
-            o.frames = static_cast<int>(d);
         } else if (flag == "--seconds") {
             if (!value(v))
                 return false;
-            if (!Number(v, d) || d < 0) {
-                error = "--seconds needs a number of seconds";
+            if (!FlagNumber(flag, v, 0.0, 1e9, "a number of seconds from 0 to 1e9", o.seconds,
+                            error))
                 return false;
-            }
-            o.seconds = d;
         } else if (flag == "--fps") {
             if (!value(v))
                 return false;
-            if (!Number(v, d) || d < 1 || d > 1000) {
-                error = "--fps needs a frame rate from 1 to 1000";
+            if (!FlagNumber(flag, v, 1, 1000, "a whole frame rate from 1 to 1000", o.fps, error))
                 return false;
-            }
-            o.fps = static_cast<int>(d);
         } else if (flag == "--seed") {
             if (!value(v))
                 return false;
-            char* end = nullptr;
-            o.seed = std::strtoull(v, &end, 10);
-            if (!end || *end != '\0' || *v == '\0' || *v == '-') {
-                error = "--seed needs a whole number";
+            if (!FlagNumber(flag, v, std::uint64_t{0}, std::numeric_limits<std::uint64_t>::max(),
+                            "a whole number from 0 to 18446744073709551615", o.seed, error))
                 return false;
-            }
             o.seedGiven = true;
         } else if (flag == "--data-dir") {
             if (!value(v))
@@ -158,6 +171,14 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
     if (!o.autoplayGuidance.empty() && !o.autoplay) {
         error = "--autoplay-guidance needs --autoplay";
         return false;
+    }
+    if (!o.contentDir.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(o.contentDir, ec)) {
+            error = "--content " + o.contentDir + ": " +
+                    (std::filesystem::exists(o.contentDir, ec) ? "not a folder" : "no such folder");
+            return false;
+        }
     }
     if (!o.script.empty()) {
         o.headless = true;

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/ContentPaths.h"
 #include "engine/platform/MainLoop.h"
+#include "engine/platform/Window.h"
 #include "engine/platform/WindowOptions.h"
 #include "engine/platform/ads/AdMediationSdk.h"
 #include "engine/platform/ads/AdOverlay.h"
@@ -156,6 +157,18 @@ int main(int argc, char** argv) {
         if (!options.autoplayGuidance.empty() &&
             !pilot->RecordGuidance(options.autoplayGuidance, why)) {
             std::fprintf(stderr, "cropline: --autoplay-guidance %s\n", why.c_str());
+            return 1;
+        }
+    }
+    if (!options.headless && !options.offscreen) {
+        // Found out before anything loads: without a display the run would go on unseen.
+        std::string why;
+        if (!engine::Window::DisplayAvailable(why)) {
+            std::fprintf(stderr,
+                         "cropline: no display found (%s).\n"
+                         "Run with --headless to play without a window (make run does this by "
+                         "itself), or with --offscreen to draw without a display.\n",
+                         why.c_str());
             return 1;
         }
     }

@@ -14,6 +14,54 @@
 namespace engine {
 namespace {
 Window* current = nullptr;
+
+// SDL's video drivers that draw into memory and show nothing to anyone.
+bool ShowsNothing(const char* driver) {
+    const std::string name = driver ? driver : "";
+    return name == "offscreen" || name == "dummy" || name == "evdev";
+}
+
+// Why SDL found no display, in the player's terms: the variable that picked the driver, or
+// the display variables that were looked at and the driver SDL fell back to.
+std::string NoDisplayReason(const char* driver) {
+    const std::string name = driver ? driver : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked && *asked) {
+        return std::string("SDL_VIDEODRIVER=") + asked + " picks a video driver that shows nothing";
+    }
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    std::string why;
+    if ((!x11 || !*x11) && (!wayland || !*wayland)) {
+        why = "DISPLAY and WAYLAND_DISPLAY are not set";
+    } else {
+        why = "no display answers at";
+        if (x11 && *x11) {
+            why += std::string(" DISPLAY=") + x11;
+        }
+        if (wayland && *wayland) {
+            why += std::string(" WAYLAND_DISPLAY=") + wayland;
+        }
+    }
+    return why + "; SDL found only its \"" + name + "\" driver, which shows nothing";
+}
+}  // namespace
+
+bool Window::DisplayAvailable(std::string& why) {
+    const bool wasUp = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+    if (!wasUp && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        why = std::string("the video system cannot start: ") + SDL_GetError();
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool shows = !ShowsNothing(driver);
+    if (!shows) {
+        why = NoDisplayReason(driver);
+    }
+    if (!wasUp) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    return shows;
 }
 
 Window::Window() = default;
@@ -48,6 +96,12 @@ bool Window::Open(const WindowOptions& o, std::string& error) {
         return false;
     }
     ownsVideo_ = true;
+    if (!offscreen_ && ShowsNothing(SDL_GetCurrentVideoDriver())) {
+        error = "no display found (" + NoDisplayReason(SDL_GetCurrentVideoDriver()) +
+                "); without a display, run with --headless or --offscreen";
+        Close();
+        return false;
+    }
     if (!offscreen_ && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
         ownsControllers_ = true;
     }

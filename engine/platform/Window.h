@@ -21,8 +21,17 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // False with the reason (no display, no GL ES 3) in `error`.
+    // False with the reason (no display, no GL ES 3) in `error`. A window that is not
+    // offscreen needs a display: see DisplayAvailable.
     bool Open(const WindowOptions& options, std::string& error);
+
+    // True when SDL's video system reaches a display a person can see (X11, Wayland,
+    // KMS/DRM). Without one SDL falls back by itself to drivers that show nothing
+    // (offscreen, dummy); those count as no display here, also when SDL_VIDEODRIVER names
+    // them, so that a windowed run never goes on invisibly: drawing without a display is
+    // what WindowOptions::offscreen (the --offscreen flag) is for. False with the reason
+    // in `why`. Starts and stops the video system; fast when there is no display.
+    static bool DisplayAvailable(std::string& why);
     void Close();
     bool IsOpen() const { return window_ != nullptr; }
     static Window* Current();

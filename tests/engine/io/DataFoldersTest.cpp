@@ -83,5 +83,43 @@ TEST_F(DataFoldersTest, RelativeOverrideIsTakenFromTheCurrentFolder) {
     EXPECT_EQ(DataFolders::UserDataDir(), dir_ / "data");
 }
 
+// Without an override the folder comes from XDG_DATA_HOME, HOME or the account's home, each
+// only when it is an absolute path; when none is, there is no folder (never the current one).
+TEST(DataFoldersDefault, ComesFromAnAbsolutePathOrNowhere) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        const char* account;
+        const char* dir;   // "" when none is chosen
+        const char* note;  // "" when nothing is said
+    };
+    const Case cases[] = {
+        {"/x", "/h", "/a", "/x/cropline", ""},
+        {"x", "/h", "/a", "/h/.local/share/cropline", ""},
+        {"", "/h", nullptr, "/h/.local/share/cropline", ""},
+        {nullptr, nullptr, "/a", "/a/.local/share/cropline",
+         "HOME is not set: the saved game is kept in \"/a/.local/share/cropline\", under the "
+         "account's home"},
+        {nullptr, "", "/a", "/a/.local/share/cropline", "HOME is not set"},
+        {nullptr, "home", "/a", "/a/.local/share/cropline", "HOME is not an absolute path"},
+        {nullptr, nullptr, nullptr, "", ""},
+        {"data", "home", "", "", ""},
+        {"", "", "relative", "", ""},
+    };
+    for (const Case& c : cases) {
+        std::string note = "stale";
+        const fs::path dir = DataFolders::DefaultDir(c.xdg, c.home, c.account, note);
+        const std::string where = std::string(c.xdg ? c.xdg : "(unset)") + " " +
+                                  (c.home ? c.home : "(unset)") + " " +
+                                  (c.account ? c.account : "(none)");
+        EXPECT_EQ(dir, fs::path(c.dir)) << where;
+        if (*c.note == '\0') {
+            EXPECT_EQ(note, "") << where;
+        } else {
+            EXPECT_NE(note.find(c.note), std::string::npos) << where << ": " << note;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine
