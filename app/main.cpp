@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/GameHost.h"
 #include "app/Options.h"
@@ -20,27 +21,36 @@
 #include "engine/scene/SceneManager.h"
 #include "game/ZEKTAds/ScheduleLint.h"
 #include "game/autoplay/Pilot.h"
+#include "game/gameplay/ContentFileCheck.h"
 #include "game/gameplay/FarmContentCheck.h"
 #include "game/ui/StyleAuthoring.h"
 
 namespace {
 
+// Every packaged file, each read as the game reads it; every problem is listed (file and
+// what is wrong), then exit 1 when there is one.
 int CheckContent(const app::Options& options) {
     if (!options.contentDir.empty()) {
         engine::ContentPaths::SetOverride(options.contentDir);
     }
     engine::World world;  // building scenes copies templates through the world
-    engine::ContentError error;
+    std::vector<engine::ContentError> problems;
     std::size_t files = 0;
-    if (!engine::CheckContent(error, &files)) {
-        std::fprintf(stderr, "content error: %s\n", error.ToText().c_str());
-        return 1;
-    }
+    engine::CheckContent(problems, &files);
+    game::ContentFileCheck::Run(problems, files);
     // The farm's own needs: references, the guidance catalogue, reachable level targets.
     std::string farmError;
     if (engine::SceneManager::SceneExists("GamePlay") &&
         !game::FarmContentCheck::CheckContentScene("GamePlay", farmError)) {
-        std::fprintf(stderr, "content error: %s\n", farmError.c_str());
+        problems.push_back({farmError, "", ""});
+    }
+    for (const engine::ContentError& problem : problems) {
+        const std::string text = problem.message.empty() ? problem.file : problem.ToText();
+        std::fprintf(stderr, "content error: %s\n", text.c_str());
+    }
+    if (!problems.empty()) {
+        std::fprintf(stderr, "content: %zu problem%s in %zu files under %s\n", problems.size(),
+                     problems.size() == 1 ? "" : "s", files, engine::ContentPaths::Root().c_str());
         return 1;
     }
     std::printf("content ok: %zu files under %s\n", files, engine::ContentPaths::Root().c_str());

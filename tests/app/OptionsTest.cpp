@@ -1,14 +1,14 @@
 #include "app/Options.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "GameRun.h"
 
 namespace app {
 namespace {
@@ -22,30 +22,10 @@ bool Parse(std::vector<std::string> args, Options& o, std::string& error) {
     return ParseOptions(static_cast<int>(argv.size()), argv.data(), o, error);
 }
 
-// Runs the game binary with `arguments` after `environment` (a shell prefix); the exit code and
-// what it wrote to stderr and stdout.
-struct GameRun {
-    int code = -1;
-    std::string output;
-    double seconds = 0;
-};
+using apptest::GameRun;
+
 GameRun RunGame(const std::string& environment, const std::string& arguments) {
-    const std::string cmd =
-        environment + " " + CROPLINE_CROPLINE_BINARY + " " + arguments + " 2>&1 </dev/null";
-    GameRun run;
-    const auto start = std::chrono::steady_clock::now();
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) {
-        return run;
-    }
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
-        run.output.append(buffer, n);
-    }
-    const int status = pclose(pipe);
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return run;
+    return GameRun::Of(environment, arguments);
 }
 
 // Every numeric flag kind takes only a plain finite decimal number inside its range; the
