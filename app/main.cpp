@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/GameHost.h"
@@ -29,10 +30,7 @@ namespace {
 
 // Every packaged file, each read as the game reads it; every problem is listed (file and
 // what is wrong), then exit 1 when there is one.
-int CheckContent(const app::Options& options) {
-    if (!options.contentDir.empty()) {
-        engine::ContentPaths::SetOverride(options.contentDir);
-    }
+int CheckContent() {
     engine::World world;  // building scenes copies templates through the world
     std::vector<engine::ContentError> problems;
     std::size_t files = 0;
@@ -133,14 +131,24 @@ int main(int argc, char** argv) {
     if (!options.lintSchedule.empty()) {
         return game::LintSchedule(options.lintSchedule, std::cout);
     }
-    if (options.authorStyles) {
+    if (options.authorStyles || options.checkContent) {
+        // Both read the content folder as a whole: without one they would find nothing to
+        // do and report success.
         if (!options.contentDir.empty()) {
             engine::ContentPaths::SetOverride(options.contentDir);
         }
+        std::error_code ec;
+        if (!std::filesystem::is_directory(engine::ContentPaths::Root(), ec)) {
+            std::fprintf(stderr, "cropline: the content folder %s does not exist\n",
+                         engine::ContentPaths::Root().c_str());
+            return 2;
+        }
+    }
+    if (options.authorStyles) {
         return game::RunStyleAuthoring(options.authorStylesScenes);
     }
     if (options.checkContent) {
-        return CheckContent(options);
+        return CheckContent();
     }
     if (options.offline) {
         engine::NetworkReachability::SetForcedOffline(true);
