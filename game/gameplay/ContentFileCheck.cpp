@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/DataAsset.h"
 #include "engine/core/Log.h"
+#include "engine/io/ContentPaths.h"
 #include "engine/platform/ads/AdMediationConfig.h"
 #include "engine/render/BakedFont.h"
 #include "engine/render/ImageData.h"
@@ -158,7 +160,21 @@ std::vector<engine::ContentFileKind> ContentFileCheck::Kinds() {
 }
 
 bool ContentFileCheck::Run(std::vector<engine::ContentError>& problems, std::size_t& checkedFiles) {
-    return engine::CheckContentFiles(Kinds(), problems, checkedFiles);
+    const std::size_t before = problems.size();
+    engine::CheckContentFiles(Kinds(), problems, checkedFiles);
+    // The files the settings name must be there: the ads start-up stops without them.
+    const ZEKTSettings& settings = ZEKTSettings::Instance();
+    const std::pair<const char*, const std::string*> named[] = {
+        {"AdsFile", &settings.AdsFile.Name()}, {"BrandsFile", &settings.BrandsFile.Name()}};
+    for (const auto& [field, name] : named) {
+        std::string text, why;
+        if (!name->empty() && !TextAsset(*name, text, why)) {
+            problems.push_back(
+                {engine::ContentPaths::Asset(ZEKTSettings::kResourceName).string(), field,
+                 "names the text asset \"" + *name + "\", which cannot be read: " + why});
+        }
+    }
+    return problems.size() == before;
 }
 
 }  // namespace game

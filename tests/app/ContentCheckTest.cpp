@@ -91,6 +91,9 @@ TEST_F(ContentCheckTest, EveryKindOfFileIsReadAndEachProblemNamesItsFile) {
              ::mkfifo(f.c_str(), 0600);
          },
          "is not a regular file"},
+        {"missing brands file", "assets/ZEKT Ids.json",
+         [](const fs::path& f) { fs::remove(f.parent_path().parent_path() / "text/Brands.xml"); },
+         "BrandsFile: names the text asset \"Brands\", which cannot be read: no text asset"},
         {"two textures of one name", "textures/Arrow.tga",
          [](const fs::path& f) { fs::copy_file(f.parent_path() / "Arrow.png", f); },
          "has the same name as Arrow.png: the game reads only one of them"},
