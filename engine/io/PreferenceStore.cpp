@@ -736,10 +736,8 @@ std::string PreferenceStore::UnsavedReason() {
     if (!s.savingOff.empty()) {
         return s.savingOff;
     }
-    if (s.db == nullptr) {
-        return "no save file is open";
-    }
-    return s.unsaved.empty() ? std::string() : s.lastFailure;
+    // Before Open and after Close the store is in memory by design.
+    return s.db == nullptr || s.unsaved.empty() ? std::string() : s.lastFailure;
 }
 
 std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t def) {

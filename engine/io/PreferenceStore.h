@@ -72,9 +72,9 @@ public:
     // everything reached the disk: the store is in memory only or read-only, or the disk
     // refuses (reported as a failed set is).
     static bool CommitProgress();
-    // Empty while every set of this run has reached the file; otherwise why not, in a few
-    // words (the store is read-only, could not be opened, or a set failed and was not
-    // written since).
+    // Why sets of this run are not reaching the file, in a few words: the file was only read
+    // (saving is off), could not be opened, or a set failed and has not been written since.
+    // Empty while they all reach it, and before Open or after Close (in memory by design).
     static std::string UnsavedReason();
 
     static std::int32_t GetInt(std::string_view key, std::int32_t def = 0);

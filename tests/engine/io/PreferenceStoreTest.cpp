@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "support/KilledRun.h"
 
 namespace engine {
 namespace {
@@ -429,25 +430,10 @@ TEST_F(PreferenceStoreTest, ReadOnlyFileIsReadAndReportedOnce) {
 
 // --- Progress, the write-ahead log and read-only folders ---------------------------------
 
-constexpr std::size_t kLogHeader = 32;
-constexpr std::size_t kLogFrame = 24 + 1024;  // frame header and one page of the store
-
-fs::path LogOf(const fs::path& file) {
-    return fs::path(file.string() + "-wal");
-}
-
-void WriteFile(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-// What a run killed at this moment leaves: the open store's file and log, copied as they are.
-void CopyAsKilled(const fs::path& file, const fs::path& to) {
-    fs::create_directories(to.parent_path());
-    fs::copy_file(file, to, fs::copy_options::overwrite_existing);
-    if (fs::exists(LogOf(file))) {
-        fs::copy_file(LogOf(file), LogOf(to), fs::copy_options::overwrite_existing);
-    }
-}
+using testsupport::CopyAsKilled;
+using testsupport::LogOf;
+constexpr std::size_t kLogHeader = testsupport::kLogHeaderBytes;
+constexpr std::size_t kLogFrame = testsupport::kLogFrameBytes;
 
 // A run that reaches a level end (its coins and unlock, committed as progress when
 // `commit`), writes five more values (one log frame each), and is killed. Returns the store
@@ -510,7 +496,7 @@ TEST_F(PreferenceStoreTest, DamagedLogAfterALevelEndKeepsItsCoinsAndIsKeptAside)
         // After the commit the log starts afresh: a header and the five frames.
         ASSERT_EQ(log.size() == kLogHeader + 5 * kLogFrame, c.commit) << log.size();
         c.damage(log);
-        WriteFile(LogOf(file), log);
+        testsupport::WriteFileBytes(LogOf(file), log);
         (void)Store::TakeNotices();
         Log::ClearCapture();
 
@@ -541,7 +527,10 @@ TEST_F(PreferenceStoreTest, DamagedLogAfterALevelEndKeepsItsCoinsAndIsKeptAside)
 }
 
 TEST_F(PreferenceStoreTest, CommitProgressPutsEverySetInTheFileItself) {
-    EXPECT_FALSE(Store::CommitProgress());  // in memory only
+    EXPECT_FALSE(Store::CommitProgress());  // in memory only, by design: nothing to say
+    EXPECT_EQ(Store::UnsavedReason(), "");
+    EXPECT_FALSE(Store::Open(dir_ / "missing" / "folder.sqlite", Store::Access::ReadOnly));
+    EXPECT_FALSE(Store::CommitProgress());
     EXPECT_FALSE(Store::UnsavedReason().empty());
 
     const fs::path file = dir_ / "prefs.sqlite";
@@ -649,7 +638,7 @@ TEST_F(PreferenceStoreTest, ReadOnlyStoreShowsTheStoredProgressAndWritesNothing)
         if (c.damagedLog) {
             std::string log = ReadAll(LogOf(file));
             log[kLogHeader + 24 + 10] ^= 0x5a;
-            WriteFile(LogOf(file), log);
+            testsupport::WriteFileBytes(LogOf(file), log);
         }
         const std::map<std::string, std::string> before = Snapshot(dir);
         const bool locked = c.lock == Lock::File ? MakeReadOnly(file, true)
