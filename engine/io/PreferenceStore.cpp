@@ -117,15 +117,20 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, const char* 
 std::string WhyReadOnly(const std::filesystem::path& file) {
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
     const auto explain = [](const char* what) {
-        return errno == EROFS ? std::string("the disk is read-only")
-                              : std::string(what) + " (" + std::strerror(errno) + ")";
+        if (errno == EROFS) {
+            return std::string("the disk is read-only");
+        }
+        return std::string(what) +
+               (errno == EACCES || errno == EPERM
+                    ? std::string(" is read-only")
+                    : " cannot be written (" + std::string(std::strerror(errno)) + ")");
     };
     if (access(folder.c_str(), W_OK) != 0) {
-        return explain("its folder cannot be written");
+        return explain("its folder");
     }
     std::error_code ec;
     if (std::filesystem::exists(file, ec) && access(file.c_str(), W_OK) != 0) {
-        return explain("the file is read-only");
+        return explain("the file");
     }
     return {};
 }
