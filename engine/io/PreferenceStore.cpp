@@ -611,7 +611,7 @@ bool PreferenceStore::Open(const std::filesystem::path& file, Access access) {
     auto readOnlyOpen = [&](const WriteAheadLog& log) {
         std::error_code ec;
         if (!std::filesystem::exists(file, ec)) {
-            return fallBack(readOnly);
+            return fallBack("there is no store to read, and " + readOnly);
         }
         std::string why;
         if (!LooksLikeStore(file, why)) {
