@@ -593,6 +593,17 @@ std::map<std::string, std::string> Snapshot(const fs::path& dir) {
     return files;
 }
 
+// Makes a folder read-only: what is in it can be read, nothing created or removed. For root,
+// immutable.
+bool MakeFolderReadOnly(const fs::path& dir, bool readOnly) {
+    if (geteuid() != 0) {
+        fs::permissions(
+            dir, readOnly ? fs::perms::owner_read | fs::perms::owner_exec : fs::perms::owner_all);
+        return true;
+    }
+    return LockFolder(dir, readOnly);
+}
+
 // A store that cannot be written where it lies is still read, its log replayed in memory:
 // the player sees the stored progress, is told that saving is off, and the run plays on in
 // memory without writing a byte. Root ignores permission bits, so for root the file or
@@ -643,12 +654,12 @@ TEST_F(PreferenceStoreTest, ReadOnlyStoreShowsTheStoredProgressAndWritesNothing)
         const std::map<std::string, std::string> before = Snapshot(dir);
         const bool locked = c.lock == Lock::File ? MakeReadOnly(file, true)
                             : c.lock == Lock::Folder
-                                ? LockFolder(dir, true) && MakeReadOnly(file, true) &&
+                                ? MakeFolderReadOnly(dir, true) && MakeReadOnly(file, true) &&
                                       (!c.killed || MakeReadOnly(LogOf(file), true))
                                 : true;
         if (!locked) {
             MakeReadOnly(file, false);
-            LockFolder(dir, false);
+            MakeFolderReadOnly(dir, false);
             std::printf("[ SKIPPED  ] %s: cannot make it read-only here\n", c.name);
             continue;
         }
@@ -668,7 +679,7 @@ TEST_F(PreferenceStoreTest, ReadOnlyStoreShowsTheStoredProgressAndWritesNothing)
         const std::string unsaved = Store::UnsavedReason();
         Store::Close();
         if (c.lock == Lock::Folder) {
-            LockFolder(dir, false);
+            MakeFolderReadOnly(dir, false);
             MakeReadOnly(LogOf(file), false);
         }
         MakeReadOnly(file, false);
