@@ -141,6 +141,10 @@ int GameHost::RunAutoplay(game::autoplay::Pilot& pilot) {
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
     });
+    pilot.SetErrorPrinter([](const std::string& line) {
+        std::fprintf(stderr, "%s\n", line.c_str());
+        std::fflush(stderr);
+    });
     std::vector<float> frameMs;
     const auto start = std::chrono::steady_clock::now();
     while (!pilot.Finished() && !engine::MainLoop::QuitRequested()) {

@@ -81,6 +81,10 @@ int RunAutoplayWindowed(const app::Options& options, app::GameHost& host,
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
     });
+    pilot.SetErrorPrinter([](const std::string& line) {
+        std::fprintf(stderr, "%s\n", line.c_str());
+        std::fflush(stderr);
+    });
     engine::WindowOptions window;
     window.offscreen = options.offscreen;
     window.frames = options.frames;

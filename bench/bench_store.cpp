@@ -1,5 +1,6 @@
 // Preference store costs on a real file: a set is one committed SQLite write, a get is an
-// in-memory lookup.
+// in-memory lookup, a commit of progress a checkpoint of the log into the file with its
+// syncs.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -69,6 +70,31 @@ void BM_SetString(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SetString);
+
+// The store's writes at a level end as the game makes them: the coins, then a second later
+// the unlock, each committed as progress (the log checkpointed into the file, both synced).
+void BM_LevelEnd(benchmark::State& state) {
+    StoreFile store;
+    std::int32_t coins = 0;
+    for (auto _ : state) {
+        PreferenceStore::SetInt("TotalCoins", coins += 300);
+        PreferenceStore::CommitProgress();
+        PreferenceStore::SetInt("lockFrom", coins / 300);
+        PreferenceStore::CommitProgress();
+    }
+}
+BENCHMARK(BM_LevelEnd);
+
+// The same two sets without the commits: what a level end cost before.
+void BM_LevelEndSetsOnly(benchmark::State& state) {
+    StoreFile store;
+    std::int32_t coins = 0;
+    for (auto _ : state) {
+        PreferenceStore::SetInt("TotalCoins", coins += 300);
+        PreferenceStore::SetInt("lockFrom", coins / 300);
+    }
+}
+BENCHMARK(BM_LevelEndSetsOnly);
 
 }  // namespace
 

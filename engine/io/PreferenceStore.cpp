@@ -1,7 +1,10 @@
 #include "engine/io/PreferenceStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -16,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/io/WriteAheadLog.h"
 
 namespace engine {
 namespace {
@@ -37,6 +41,15 @@ struct Store {
     sqlite3* db = nullptr;
     sqlite3_stmt* upsert = nullptr;
     std::filesystem::path file;
+    // The file was read but is not written: every set stays in memory.
+    bool readOnly = false;
+    // Why no set of this run reaches the file (it could not be opened, or only read); empty
+    // while a connection takes them.
+    std::string savingOff;
+    // Keys whose latest set could not be written, and SQLite's word for the latest failure;
+    // a commit of progress writes them again.
+    std::set<std::string, std::less<>> unsaved;
+    std::string lastFailure;
     std::set<int> reportedFailures;    // primary SQLite result codes already logged
     std::vector<std::string> notices;  // for the player, not taken yet
 };
@@ -54,7 +67,8 @@ std::string Quoted(const std::filesystem::path& file) {
     return text;
 }
 
-void CloseConnection(Store& s) {
+// Closes the connection and forgets the run's state: the store is then empty, in memory.
+void Reset(Store& s) {
     sqlite3_finalize(s.upsert);
     s.upsert = nullptr;
     if (s.db != nullptr) {
@@ -62,14 +76,63 @@ void CloseConnection(Store& s) {
         s.db = nullptr;
     }
     s.file.clear();
+    s.values.clear();
+    s.readOnly = false;
+    s.savingOff.clear();
+    s.unsaved.clear();
+    s.lastFailure.clear();
+    s.reportedFailures.clear();
 }
 
-enum class OpenStatus { Ok, NotAStore, Failed };
+// NotAStore: the file's bytes are not a readable store. CannotWrite: SQLite cannot open
+// or prepare it for writing here (read-only file, folder or disk, no room for its log), but
+// its bytes may still be read.
+enum class OpenStatus { Ok, NotAStore, CannotWrite, Failed };
 
 OpenStatus StatusOf(int rc) {
-    const int primary = rc & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? OpenStatus::NotAStore
-                                                                 : OpenStatus::Failed;
+    switch (rc & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+            return OpenStatus::NotAStore;
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_PERM:
+            return OpenStatus::CannotWrite;
+        default:
+            return OpenStatus::Failed;
+    }
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& file, const char* suffix) {
+    std::filesystem::path result = file;
+    result += suffix;
+    return result;
+}
+
+// Why the store cannot be written where it lies, or "" when it can. The kernel's own answer
+// (access), which holds for root too: permission bits do not stop root, but an immutable
+// file or folder and a read-only disk do, and access says so.
+std::string WhyReadOnly(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const auto explain = [](const char* what) {
+        if (errno == EROFS) {
+            return std::string("the disk is read-only");
+        }
+        return std::string(what) +
+               (errno == EACCES || errno == EPERM
+                    ? std::string(" is read-only")
+                    : " cannot be written (" + std::string(std::strerror(errno)) + ")");
+    };
+    if (access(folder.c_str(), W_OK) != 0) {
+        return explain("its folder");
+    }
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec) && access(file.c_str(), W_OK) != 0) {
+        return explain("the file");
+    }
+    return {};
 }
 
 // SQLite takes a file shorter than one page for an empty database and writes a new one over
@@ -197,12 +260,9 @@ int LoadValues(sqlite3* db, StoredValueMap& values, int& unknownKinds) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-// Opens the file into s (whose connection is closed). On failure s is unchanged and why
-// says what went wrong.
+// Opens the file for reading and writing into s (which is reset). On failure s is unchanged
+// and why says what went wrong.
 OpenStatus TryOpen(Store& s, const std::filesystem::path& file, std::string& why) {
-    if (!LooksLikeStore(file, why)) {
-        return OpenStatus::NotAStore;
-    }
     sqlite3* db = nullptr;
     int rc =
         sqlite3_open_v2(file.c_str(), &db,
@@ -215,34 +275,34 @@ OpenStatus TryOpen(Store& s, const std::filesystem::path& file, std::string& why
     if (rc != SQLITE_OK) {
         return fail(rc);
     }
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        why = "the file is read-only";
+        sqlite3_close(db);
+        return OpenStatus::CannotWrite;
+    }
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
 
-    // A file that cannot be written is still read, so the player's progress shows; its
-    // sets fail and are reported once.
-    const bool readOnly = sqlite3_db_readonly(db, "main") == 1;
+    // Exclusive locking, set before the log is first used, keeps the log index in process
+    // memory and holds the file's lock from open to close: a commit then costs no lock
+    // calls, and a second process (another game instance) cannot open the file and write
+    // under the values this one has cached. Small pages suit a table of short rows and halve
+    // the bytes written per commit. The page size only applies to a new file.
+    if ((rc = sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA page_size=1024", nullptr,
+                           nullptr, nullptr)) != SQLITE_OK) {
+        return fail(rc);
+    }
     std::string result;
-    if (!readOnly) {
-        // Exclusive locking, set before the log is first used, keeps the log index in process
-        // memory and holds the file's lock from open to close: a commit then costs no lock
-        // calls, and a second process (another game instance) cannot open the file and write
-        // under the values this one has cached. Small pages suit a table of short rows and halve
-        // the bytes written per commit. The page size only applies to a new file.
-        if ((rc = sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA page_size=1024", nullptr,
-                               nullptr, nullptr)) != SQLITE_OK) {
-            return fail(rc);
-        }
-        if ((rc = QueryText(db, "PRAGMA journal_mode=WAL", result)) != SQLITE_OK) {
-            return fail(rc);
-        }
-        if (result != "wal") {
-            // Where the log cannot be used the rollback journal is kept: as safe, only slower.
-            Log::Warning("Preferences: " + Quoted(file) +
-                         " cannot use a write-ahead log (journal " + result + ")");
-        }
-        if ((rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)) !=
-            SQLITE_OK) {
-            return fail(rc);
-        }
+    if ((rc = QueryText(db, "PRAGMA journal_mode=WAL", result)) != SQLITE_OK) {
+        return fail(rc);
+    }
+    if (result != "wal") {
+        // Where the log cannot be used the rollback journal is kept: as safe, only slower.
+        Log::Warning("Preferences: " + Quoted(file) + " cannot use a write-ahead log (journal " +
+                     result + ")");
+    }
+    if ((rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)) !=
+        SQLITE_OK) {
+        return fail(rc);
     }
     if ((rc = QueryText(db, "PRAGMA quick_check", result)) != SQLITE_OK) {
         return fail(rc);
@@ -252,19 +312,16 @@ OpenStatus TryOpen(Store& s, const std::filesystem::path& file, std::string& why
         sqlite3_close(db);
         return OpenStatus::NotAStore;
     }
-    if (!readOnly) {
-        rc = sqlite3_exec(
-            db,
-            "CREATE TABLE IF NOT EXISTS prefs("
-            "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID",
-            nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) {
-            return fail(rc);
-        }
-        if (QueryText(db, "PRAGMA user_version", result) == SQLITE_OK && result == "0") {
-            const std::string sql = "PRAGMA user_version=" + std::to_string(kSchemaVersion);
-            sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
-        }
+    rc = sqlite3_exec(db,
+                      "CREATE TABLE IF NOT EXISTS prefs("
+                      "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID",
+                      nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        return fail(rc);
+    }
+    if (QueryText(db, "PRAGMA user_version", result) == SQLITE_OK && result == "0") {
+        const std::string sql = "PRAGMA user_version=" + std::to_string(kSchemaVersion);
+        sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
     }
 
     StoredValueMap values;
@@ -278,14 +335,6 @@ OpenStatus TryOpen(Store& s, const std::filesystem::path& file, std::string& why
     if (rc != SQLITE_OK) {
         return fail(rc);
     }
-    if (readOnly) {
-        Log::Error("Preferences: " + Quoted(file) +
-                   " is read-only; changes are kept in memory until the game closes");
-        s.notices.push_back(
-            "Your progress cannot be saved: the save file is read-only. Changes are kept until "
-            "the game closes.");
-        s.reportedFailures.insert(SQLITE_READONLY);
-    }
     if (unknownKinds > 0) {
         Log::Warning("Preferences: " + Quoted(file) + " holds " + std::to_string(unknownKinds) +
                      " values of an unknown kind; they are ignored and kept");
@@ -297,78 +346,223 @@ OpenStatus TryOpen(Store& s, const std::filesystem::path& file, std::string& why
     return OpenStatus::Ok;
 }
 
+// Reads the store file and its log into memory without writing anything to the disk: the
+// file's bytes, the log's committed frames replayed onto them as a checkpoint would, then
+// the values read from that image in an in-memory database. For a file SQLite cannot open
+// where it lies (a read-only folder cannot hold the log's index). `log` is the log as read
+// before. On failure s is unchanged and why says what went wrong.
+OpenStatus ReadImage(Store& s, const std::filesystem::path& file, const WriteAheadLog& log,
+                     std::string& why) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec) {
+        why = ec.message();
+        return OpenStatus::Failed;
+    }
+    constexpr std::uintmax_t kMaxBytes = std::uintmax_t{1} << 28;
+    if (size > kMaxBytes) {
+        why = "too large to be read (" + std::to_string(size) + " bytes)";
+        return OpenStatus::Failed;
+    }
+    std::string image(static_cast<std::size_t>(size), '\0');
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(image.data(), static_cast<std::streamsize>(image.size()))) {
+        why = "it cannot be read";
+        return OpenStatus::Failed;
+    }
+    if (!log.ApplyTo(image, why)) {
+        why = "its write-ahead log cannot be replayed (" + why + ")";
+        return OpenStatus::NotAStore;
+    }
+    StoredValueMap values;
+    int unknownKinds = 0;
+    if (!image.empty()) {
+        // The in-memory database has no log: mark the image as a rollback-journal file.
+        if (image.size() >= 20) {
+            image[18] = 1;
+            image[19] = 1;
+        }
+        sqlite3* db = nullptr;
+        int rc =
+            sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(image.size()));
+        if (rc == SQLITE_OK && bytes == nullptr) {
+            rc = SQLITE_NOMEM;
+        }
+        if (rc == SQLITE_OK) {
+            std::memcpy(bytes, image.data(), image.size());
+            const auto n = static_cast<sqlite3_int64>(image.size());
+            rc = sqlite3_deserialize(db, "main", bytes, n, n,
+                                     SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
+            bytes = nullptr;  // freed by SQLite, also on failure
+        }
+        sqlite3_free(bytes);
+        std::string result;
+        if (rc == SQLITE_OK) {
+            rc = QueryText(db, "PRAGMA quick_check", result);
+        }
+        OpenStatus status = OpenStatus::Ok;
+        if (rc != SQLITE_OK) {
+            why = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+            status =
+                StatusOf(rc) == OpenStatus::NotAStore ? OpenStatus::NotAStore : OpenStatus::Failed;
+        } else if (result != "ok") {
+            why = "damaged (" + result + ")";
+            status = OpenStatus::NotAStore;
+        } else if (QueryText(db, "SELECT 1 FROM sqlite_master WHERE name='prefs'", result) ==
+                       SQLITE_OK &&
+                   result == "1" && (rc = LoadValues(db, values, unknownKinds)) != SQLITE_OK) {
+            why = sqlite3_errmsg(db);
+            status =
+                StatusOf(rc) == OpenStatus::NotAStore ? OpenStatus::NotAStore : OpenStatus::Failed;
+        }
+        sqlite3_close(db);
+        if (status != OpenStatus::Ok) {
+            return status;
+        }
+    }
+    if (unknownKinds > 0) {
+        Log::Warning("Preferences: " + Quoted(file) + " holds " + std::to_string(unknownKinds) +
+                     " values of an unknown kind; they are ignored");
+    }
+    s.file = file;
+    s.readOnly = true;
+    s.values = std::move(values);
+    return OpenStatus::Ok;
+}
+
+// `base` + `suffix`, numbered ("1", "2", ...) when that name is taken.
+std::filesystem::path FreeName(const std::filesystem::path& base, const std::string& suffix) {
+    std::error_code ec;
+    std::filesystem::path name;
+    for (int n = 0; n < 1000; ++n) {
+        name = WithSuffix(base, (n == 0 ? suffix : suffix + std::to_string(n)).c_str());
+        if (!std::filesystem::exists(name, ec)) {
+            break;
+        }
+    }
+    return name;
+}
+
+// Copies a file and makes the copy reach the disk before the original may be changed.
+bool CopyDurably(const std::filesystem::path& from, const std::filesystem::path& to,
+                 std::string& why) {
+    std::error_code ec;
+    if (!std::filesystem::copy_file(from, to, ec)) {
+        why = ec ? ec.message() : "the copy exists";
+        return false;
+    }
+    bool synced = false;
+    if (const int fd = open(to.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+        synced = fsync(fd) == 0;
+        close(fd);
+    }
+    const std::filesystem::path folder = to.has_parent_path() ? to.parent_path() : ".";
+    if (const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+    if (!synced) {
+        why = std::strerror(errno);
+        std::filesystem::remove(to, ec);
+    }
+    return synced;
+}
+
 // Moves a file that is not a readable store, with its write-ahead log, out of the way so
 // that a new store can start while the old one is kept for inspection or recovery.
 bool MoveAside(const std::filesystem::path& file, std::filesystem::path& aside) {
     std::error_code ec;
-    for (int n = 0; n < 1000; ++n) {
-        aside = file;
-        aside += n == 0 ? ".corrupt" : ".corrupt" + std::to_string(n);
-        if (!std::filesystem::exists(aside, ec)) {
-            break;
-        }
-    }
+    aside = FreeName(file, ".corrupt");
     std::filesystem::rename(file, aside, ec);
     if (ec) {
         return false;
     }
     // A stale log must never be replayed into the new store.
-    std::filesystem::path wal = file;
-    wal += "-wal";
-    std::filesystem::path asideWal = aside;
-    asideWal += "-wal";
-    std::filesystem::rename(wal, asideWal, ec);
-    std::filesystem::path shm = file;
-    shm += "-shm";
-    std::filesystem::remove(shm, ec);
+    std::filesystem::rename(WithSuffix(file, "-wal"), WithSuffix(aside, "-wal"), ec);
+    std::filesystem::remove(WithSuffix(file, "-shm"), ec);
     return true;
 }
 
 void ReportWriteFailure(Store& s, int rc) {
+    s.lastFailure = sqlite3_errmsg(s.db);
     if (s.reportedFailures.insert(rc & 0xff).second) {
-        Log::Error("Preferences: cannot save to " + Quoted(s.file) + ": " + sqlite3_errmsg(s.db) +
+        Log::Error("Preferences: cannot save to " + Quoted(s.file) + ": " + s.lastFailure +
                    "; changes are kept in memory until the game closes");
-        s.notices.push_back(std::string("Your progress cannot be saved right now (") +
-                            sqlite3_errmsg(s.db) +
+        s.notices.push_back("Your progress cannot be saved right now (" + s.lastFailure +
                             "). Changes are kept until the game closes; free some space on "
                             "the device to save again.");
     }
+}
+
+// Writes one value through the prepared statement; SQLite's result code.
+int WriteRow(Store& s, std::string_view key, const StoredValue& value) {
+    // Bound text is not copied: the statement is reset before the function returns.
+    // A default string_view has no data pointer, which SQLite would bind as NULL.
+    const char* keyData = key.data() != nullptr ? key.data() : "";
+    sqlite3_bind_text(s.upsert, 1, keyData, static_cast<int>(key.size()), SQLITE_STATIC);
+    if (const auto* i = std::get_if<std::int32_t>(&value)) {
+        sqlite3_bind_int(s.upsert, 2, static_cast<int>(Kind::Int));
+        sqlite3_bind_int(s.upsert, 3, *i);
+    } else if (const auto* f = std::get_if<float>(&value)) {
+        sqlite3_bind_int(s.upsert, 2, static_cast<int>(Kind::Float));
+        sqlite3_bind_double(s.upsert, 3, static_cast<double>(*f));
+    } else {
+        const std::string& text = std::get<std::string>(value);
+        sqlite3_bind_int(s.upsert, 2, static_cast<int>(Kind::String));
+        sqlite3_bind_text(s.upsert, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    }
+    const int rc = sqlite3_step(s.upsert);
+    sqlite3_reset(s.upsert);
+    return rc;
 }
 
 template <typename T>
 void Write(std::string_view key, T&& value) {
     Store& s = TheStore();
     const std::lock_guard<std::mutex> lock(s.mutex);
-    StoredValue* cached = nullptr;
-    if (auto it = s.values.find(key); it != s.values.end()) {
+    auto it = s.values.find(key);
+    if (it != s.values.end()) {
         it->second = std::forward<T>(value);
-        cached = &it->second;
     } else {
-        cached = &s.values.emplace(std::string(key), std::forward<T>(value)).first->second;
+        it = s.values.emplace(std::string(key), std::forward<T>(value)).first;
     }
     if (s.upsert == nullptr) {
         return;
     }
-    // Bound text is not copied: the statement is reset before the function returns.
-    // A default string_view has no data pointer, which SQLite would bind as NULL.
-    const char* keyData = key.data() != nullptr ? key.data() : "";
-    sqlite3_bind_text(s.upsert, 1, keyData, static_cast<int>(key.size()), SQLITE_STATIC);
-    if (const auto* i = std::get_if<std::int32_t>(cached)) {
-        sqlite3_bind_int(s.upsert, 2, static_cast<int>(Kind::Int));
-        sqlite3_bind_int(s.upsert, 3, *i);
-    } else if (const auto* f = std::get_if<float>(cached)) {
-        sqlite3_bind_int(s.upsert, 2, static_cast<int>(Kind::Float));
-        sqlite3_bind_double(s.upsert, 3, static_cast<double>(*f));
-    } else {
-        const std::string& text = std::get<std::string>(*cached);
-        sqlite3_bind_int(s.upsert, 2, static_cast<int>(Kind::String));
-        sqlite3_bind_text(s.upsert, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-    }
-    const int rc = sqlite3_step(s.upsert);
-    sqlite3_reset(s.upsert);
-    if (rc != SQLITE_DONE) {
+    if (const int rc = WriteRow(s, key, it->second); rc != SQLITE_DONE) {
+        s.unsaved.insert(it->first);
         ReportWriteFailure(s, rc);
+    } else if (auto failed = s.unsaved.find(key); failed != s.unsaved.end()) {
+        s.unsaved.erase(failed);
     }
+}
+
+// Writes again, in one transaction, the values whose set failed earlier (a full disk may
+// have room again); false when they still cannot be written.
+bool WriteUnsaved(Store& s) {
+    if (s.unsaved.empty()) {
+        return true;
+    }
+    int rc = sqlite3_exec(s.db, "BEGIN", nullptr, nullptr, nullptr);
+    for (auto key = s.unsaved.begin(); rc == SQLITE_OK && key != s.unsaved.end(); ++key) {
+        if (auto it = s.values.find(*key); it != s.values.end()) {
+            const int step = WriteRow(s, it->first, it->second);
+            rc = step == SQLITE_DONE ? SQLITE_OK : step;
+        }
+    }
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_exec(s.db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    if (rc != SQLITE_OK) {
+        ReportWriteFailure(s, rc);
+        if (sqlite3_get_autocommit(s.db) == 0) {
+            sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        return false;
+    }
+    s.unsaved.clear();
+    return true;
 }
 
 template <typename T, typename D>
@@ -385,12 +579,10 @@ auto Read(std::string_view key, D def) {
 
 }  // namespace
 
-bool PreferenceStore::Open(const std::filesystem::path& file) {
+bool PreferenceStore::Open(const std::filesystem::path& file, Access access) {
     Store& s = TheStore();
     const std::lock_guard<std::mutex> lock(s.mutex);
-    CloseConnection(s);
-    s.values.clear();
-    s.reportedFailures.clear();
+    Reset(s);
 
     auto fallBack = [&](const std::string& why) {
         Log::Error("Preferences: cannot open " + Quoted(file) + ": " + why +
@@ -399,20 +591,82 @@ bool PreferenceStore::Open(const std::filesystem::path& file) {
             "Your saved progress cannot be opened, so the game runs with default settings and "
             "will not save this time (" +
             why + ").");
+        s.savingOff = why;
         return false;
     };
     if (file.empty()) {
         return fallBack("no file name");
     }
-    if (file.has_parent_path()) {
+    if (access == Access::ReadWrite && file.has_parent_path()) {
         std::error_code ec;
         std::filesystem::create_directories(file.parent_path(), ec);
         if (ec) {
             return fallBack("cannot create its folder (" + ec.message() + ")");
         }
     }
+    std::string readOnly =
+        access == Access::ReadOnly ? "it was opened for reading only" : WhyReadOnly(file);
+
+    // Only read, nothing written: the progress shows and the run keeps its sets in memory.
+    auto readOnlyOpen = [&](const WriteAheadLog& log) {
+        std::error_code ec;
+        if (!std::filesystem::exists(file, ec)) {
+            return fallBack("there is no store to read, and " + readOnly);
+        }
+        std::string why;
+        if (!LooksLikeStore(file, why)) {
+            return fallBack("the file is not a readable store (" + why +
+                            ") and is left as it is, since " + readOnly);
+        }
+        if (ReadImage(s, file, log, why) != OpenStatus::Ok) {
+            return fallBack(why);
+        }
+        s.savingOff = "saving is off: " + readOnly;
+        Log::Error("Preferences: " + Quoted(file) + " is read but cannot be written (" + readOnly +
+                   "); changes are kept in memory until the game closes");
+        s.notices.push_back(
+            "Saving is off: your saved progress was read, but it cannot be written here (" +
+            readOnly + "). Changes are kept only until the game closes.");
+        return true;
+    };
+    const std::filesystem::path walFile = WithSuffix(file, "-wal");
+    auto tellDamagedLog = [&](const WriteAheadLog& log, const std::filesystem::path& kept) {
+        Log::Error("Preferences: the write-ahead log " + Quoted(walFile) + " is damaged (" +
+                   log.Why() + "); " +
+                   (kept.empty() ? "it is left as it is" : "a copy was kept as " + Quoted(kept)));
+        s.notices.push_back(
+            "Part of your saved progress could not be read: the save log is damaged, so the "
+            "game goes on from the last progress it could read. " +
+            (kept.empty() ? std::string("The damaged log is left as it is.")
+                          : "The damaged log was kept as " + Quoted(kept) + "."));
+    };
+    if (!readOnly.empty()) {
+        WriteAheadLog log = WriteAheadLog::Read(walFile);
+        if (log.GetState() == WriteAheadLog::State::Damaged) {
+            tellDamagedLog(log, {});
+        }
+        return readOnlyOpen(log);
+    }
+
     std::string why;
-    OpenStatus status = TryOpen(s, file, why);
+    OpenStatus status = OpenStatus::NotAStore;
+    WriteAheadLog log;
+    if (LooksLikeStore(file, why)) {
+        // SQLite replays the log up to its first broken frame and truncates the rest: what it
+        // would drop is copied aside first, and without a copy nothing is written over it.
+        log = WriteAheadLog::Read(walFile);
+        if (log.GetState() == WriteAheadLog::State::Damaged) {
+            const std::filesystem::path kept = FreeName(walFile, ".corrupt");
+            std::string copyWhy;
+            if (!CopyDurably(walFile, kept, copyWhy)) {
+                tellDamagedLog(log, {});
+                readOnly = "its damaged log cannot be copied aside (" + copyWhy + ")";
+                return readOnlyOpen(log);
+            }
+            tellDamagedLog(log, kept);
+        }
+        status = TryOpen(s, file, why);
+    }
     if (status == OpenStatus::NotAStore) {
         std::filesystem::path aside;
         if (!MoveAside(file, aside)) {
@@ -425,7 +679,13 @@ bool PreferenceStore::Open(const std::filesystem::path& file) {
             "Your saved progress was damaged and could not be read, so the game starts afresh. "
             "The damaged file was kept as " +
             Quoted(aside) + ".");
+        log = WriteAheadLog{};
         status = TryOpen(s, file, why);
+    }
+    std::error_code ec;
+    if (status == OpenStatus::CannotWrite && std::filesystem::is_regular_file(file, ec)) {
+        readOnly = why;
+        return readOnlyOpen(log);
     }
     if (status != OpenStatus::Ok) {
         return fallBack(why);
@@ -436,21 +696,53 @@ bool PreferenceStore::Open(const std::filesystem::path& file) {
 void PreferenceStore::Close() {
     Store& s = TheStore();
     const std::lock_guard<std::mutex> lock(s.mutex);
-    CloseConnection(s);
-    s.values.clear();
-    s.reportedFailures.clear();
+    Reset(s);
 }
 
 bool PreferenceStore::IsOpen() {
     Store& s = TheStore();
     const std::lock_guard<std::mutex> lock(s.mutex);
-    return s.db != nullptr;
+    return s.db != nullptr || s.readOnly;
+}
+
+bool PreferenceStore::IsReadOnly() {
+    Store& s = TheStore();
+    const std::lock_guard<std::mutex> lock(s.mutex);
+    return s.readOnly;
 }
 
 std::filesystem::path PreferenceStore::File() {
     Store& s = TheStore();
     const std::lock_guard<std::mutex> lock(s.mutex);
     return s.file;
+}
+
+bool PreferenceStore::CommitProgress() {
+    Store& s = TheStore();
+    const std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.db == nullptr || !WriteUnsaved(s)) {
+        return false;
+    }
+    // Copies the log into the file, syncing the log before and the file after, then empties
+    // the log: what the log held no longer depends on it. With the rollback journal (where
+    // the log could not be used) every commit is in the file already.
+    const int rc =
+        sqlite3_wal_checkpoint_v2(s.db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        ReportWriteFailure(s, rc);
+        return false;
+    }
+    return true;
+}
+
+std::string PreferenceStore::UnsavedReason() {
+    Store& s = TheStore();
+    const std::lock_guard<std::mutex> lock(s.mutex);
+    if (!s.savingOff.empty()) {
+        return s.savingOff;
+    }
+    // Before Open and after Close the store is in memory by design.
+    return s.db == nullptr || s.unsaved.empty() ? std::string() : s.lastFailure;
 }
 
 std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t def) {

@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/io/PreferenceStore.h"
 #include "engine/platform/links/UrlOpener.h"
 #include "engine/platform/net/NetworkReachability.h"
 #include "game/ZEKTAds/AdServices.h"
@@ -632,6 +633,7 @@ void AdInitializer::ShowAppLovinAdIncentivized(OnSuccessfullRewardedAd callback)
 
 void AdInitializer::AdRewardGetCoins() {
     StoredKeys::Set(StoredKeys::TotalCoins, StoredKeys::Get(StoredKeys::TotalCoins) + 1000);
+    engine::PreferenceStore::CommitProgress();
 }
 
 void AdInitializer::ShowGoogleMobileAdIncentivizedGetCoins() {

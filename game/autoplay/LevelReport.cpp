@@ -6,14 +6,31 @@ namespace game::autoplay {
 
 std::string LevelReport::Line(const LevelResult& r) {
     char buf[256];
-    std::snprintf(buf, sizeof buf, "level %2d  %-14s %-3s %8.2f s  coins %d -> %d", r.index,
-                  r.mission.c_str(), r.completed ? "yes" : "no", r.gameSeconds, r.coinsBefore,
-                  r.coinsAfter);
+    std::snprintf(buf, sizeof buf, "level %2d  %-14s %-3s %8.2f s  coins %d -> ", r.index,
+                  r.mission.c_str(), r.completed ? "yes" : "no", r.gameSeconds, r.coinsBefore);
     std::string line = buf;
+    line += r.unsaved.empty() ? std::to_string(r.coinsAfter) : "not saved";
     if (!r.completed && !r.why.empty()) {
         line += "  (" + r.why + ")";
     }
+    if (!r.unsaved.empty()) {
+        line += "  (" + r.unsaved + ")";
+    }
     return line;
+}
+
+std::string LevelReport::ErrorLine(const LevelResult& r) {
+    return "autoplay: error: level " + std::to_string(r.index) + ": its coins were not saved (" +
+           r.unsaved + ")";
+}
+
+bool LevelReport::AllSaved() const {
+    for (const LevelResult& r : results_) {
+        if (!r.unsaved.empty()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 double LevelReport::GameSeconds() const {
@@ -39,11 +56,15 @@ bool LevelReport::AllCompleted() const {
 std::string LevelReport::Summary(double wallSeconds) const {
     int done = 0;
     std::string failed;
+    std::string unsaved;
     for (const LevelResult& r : results_) {
         if (r.completed) {
             ++done;
         } else {
             failed += (failed.empty() ? "" : ",") + std::to_string(r.index);
+        }
+        if (!r.unsaved.empty()) {
+            unsaved += (unsaved.empty() ? "" : ",") + std::to_string(r.index);
         }
     }
     const double game = GameSeconds();
@@ -56,6 +77,9 @@ std::string LevelReport::Summary(double wallSeconds) const {
     std::string s = buf;
     if (!failed.empty()) {
         s += "; failed: " + failed;
+    }
+    if (!unsaved.empty()) {
+        s += "; not saved: " + unsaved;
     }
     return s;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/io/PreferenceStore.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/vehicles/VehicleController.h"
 #include "engine/vehicles/VehicleManager.h"
@@ -196,6 +197,7 @@ void Pilot::EndLevel(bool completed, const std::string& why) {
         guidance_.EndLevel(completed ? "completed" : "failed: " + why);
     }
     current_.coinsAfter = StoredKeys::Get(StoredKeys::TotalCoins);
+    current_.unsaved = engine::PreferenceStore::UnsavedReason();
     if (current_.mission.empty()) {
         current_.mission = "?";
     }
@@ -205,6 +207,9 @@ void Pilot::EndLevel(bool completed, const std::string& why) {
     report_.Add(current_);
     if (printer_) {
         printer_(LevelReport::Line(current_));
+    }
+    if (errorPrinter_ && !current_.unsaved.empty()) {
+        errorPrinter_(LevelReport::ErrorLine(current_));
     }
     phase_ = Phase::Start;
 }

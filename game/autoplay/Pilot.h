@@ -18,7 +18,9 @@ namespace game::autoplay {
 // level's mission through the on-screen buttons, the steering buttons and the named input
 // axes, and watches the screen for the end (the complete panel, or the out-of-fuel or
 // game-over panel). It never calls mission code or sets mission state; it reads the scene
-// only to know where to go and what is shown. One line per level goes to the printer.
+// only to know where to go and what is shown. One line per level goes to the printer; a
+// level whose coins the saved game did not take (saving is off, a write failed) is reported
+// so, with an error line to the error printer, and fails the run.
 //
 // Call BeforeFrame before each frame of the world; the frames themselves are the host's,
 // so it plays the same in a window and headless.
@@ -35,6 +37,8 @@ public:
     ~Pilot();
 
     void SetPrinter(Printer printer) { printer_ = std::move(printer); }
+    // Where the error line of a level whose progress the saved game did not take goes.
+    void SetErrorPrinter(Printer printer) { errorPrinter_ = std::move(printer); }
     void BeforeFrame(float dt);
     bool Finished() const { return phase_ == Phase::Done; }
     const LevelReport& Report() const { return report_; }
@@ -55,6 +59,7 @@ private:
 
     Settings settings_;
     Printer printer_;
+    Printer errorPrinter_;
     LevelReport report_;
     Phase phase_ = Phase::Start;
     std::size_t next_ = 0;

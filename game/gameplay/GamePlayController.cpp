@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/io/PreferenceStore.h"
 #include "engine/scene/SceneManager.h"
 #include "game/ZEKTAds/AdInitializer.h"
 #include "game/gameplay/StoredKeys.h"
@@ -496,6 +497,7 @@ void GamePlayController::initPlayerPosition(engine::SceneObject* player) {
 void GamePlayController::ShowGameComplete() {
     const std::int32_t coins = StoredKeys::Get(StoredKeys::TotalCoins) + CoinsPerLevel;
     StoredKeys::Set(StoredKeys::TotalCoins, coins);
+    engine::PreferenceStore::CommitProgress();
     engine::Log::Debug("Coins now are = " + std::to_string(coins));
     Invoke("FinalGameComplete", 1.0f);
 }
@@ -506,6 +508,7 @@ void GamePlayController::FinalGameComplete() {
     if (LevelNo >= lockFrom && LevelNo < totalLevels - 1) {
         ++lockFrom;
         StoredKeys::Set(StoredKeys::LockFrom, lockFrom);
+        engine::PreferenceStore::CommitProgress();
     }
     if (engine::Text* text = coinsText.Get()) {
         text->SetText(text->text + std::to_string(CoinsPerLevel));

@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/io/PreferenceStore.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/gameplay/StoredKeys.h"
@@ -181,6 +182,7 @@ void DailyRewardDialogueHandler::ClaimDailyReward() {
     StoredKeys::Set(StoredKeys::NextDailyRewardToShowIndex,
                     next >= static_cast<std::int32_t>(Rewards.size()) ? 0 : next);
     engine::Log::Debug(Rewards[static_cast<std::size_t>(current)].GiveReward());
+    engine::PreferenceStore::CommitProgress();
     engine::Time::SetTimeScale(1.0f);
     engine::World::Current().Destroy(Owner());
 }

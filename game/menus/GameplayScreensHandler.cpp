@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/io/PreferenceStore.h"
 #include "game/ZEKTAds/AdInitializer.h"
 #include "game/gameplay/StoredKeys.h"
 #include "game/sceneflow/SceneNames.h"
@@ -116,6 +117,7 @@ void GameplayScreensHandler::ShowCompleteScreen() {
     const std::int32_t total = StoredKeys::Get(StoredKeys::TotalLevels);
     if (unlocked == selected + 1 && selected + 1 < total) {
         StoredKeys::Set(StoredKeys::UnlockedLevelsCount, unlocked + 1);
+        engine::PreferenceStore::CommitProgress();
     }
     SetShown(GCScreen, true);
     AdInitializer::ShowGameCompleteScreenAdd();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/io/PreferenceStore.h"
 #include "game/menus/MenuObjects.h"
 
 namespace game {
@@ -42,6 +43,7 @@ void LockController::Purchase() {
     totalCoins = balance;
     engine::Log::Debug("prefix " + prefix + " id " + std::to_string(id));
     StoredKeys::Set(OwnershipKey(), 1);
+    engine::PreferenceStore::CommitProgress();
     islocked = false;
     menu::Show(lockImage, false);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/io/PreferenceStore.h"
 #include "game/ZEKTAds/AdServices.h"
 #include "game/gameplay/StoredKeys.h"
 
@@ -135,6 +136,7 @@ bool ProductInfo::TryPurchaseWithCoins() {
     }
     UpdatePurchase();
     StoredKeys::Set(StoredKeys::TotalCoins, StoredKeys::Get(StoredKeys::TotalCoins) - PriceInCoins);
+    engine::PreferenceStore::CommitProgress();
     if (AdServices::ReportRatingEvent) {
         AdServices::ReportRatingEvent("AnyCoinPurchase");
     }
@@ -161,6 +163,7 @@ bool ProductInfo::TryPurchaseWithDiamonds() {
     StoredKeys::Set(StoredKeys::TotalDiamonds,
                     StoredKeys::Get(StoredKeys::TotalDiamonds) - PriceInDiamonds);
     UpdatePurchase();
+    engine::PreferenceStore::CommitProgress();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/io/PreferenceStore.h"
 #include "game/gameplay/StoredKeys.h"
 
 namespace game {
@@ -73,6 +74,7 @@ void RandomCardGiftGenerator::GiveRandomGiftFromTier(int t) {
         return;
     }
     const std::string text = Tiers[static_cast<std::size_t>(t)].GiveRandomGift();
+    engine::PreferenceStore::CommitProgress();
     if (engine::Text* result = CardResultShowText.Get()) {
         result->text = text;
     }

@@ -11,8 +11,9 @@ namespace game {
 class StoreNoticeDialogue;
 
 // Tells the player what went wrong with the saved game: takes the preference store's
-// notices (a damaged file kept aside and a new store started, a data folder that cannot be
-// used, progress that cannot be saved) every frame, from the first scene on, and shows each
+// notices (a damaged file kept aside and a new store started, a damaged save log kept aside,
+// a data folder that cannot be used, a store that could only be read so saving is off,
+// progress that cannot be saved) every frame, from the first scene on, and shows each
 // sentence in a copy of `Dialogue`, one at a time: the next appears once the player has
 // closed the one on screen. With no notices nothing is shown.
 //

@@ -1,5 +1,6 @@
 #include "game/menus/UnlockVehicle.h"
 
+#include "engine/io/PreferenceStore.h"
 #include "game/gameplay/StoredKeys.h"
 
 namespace game {
@@ -12,6 +13,7 @@ void UnlockVehicle::Bind(engine::TypeBuilder<UnlockVehicle>& t) {
 
 void UnlockVehicle::UnlockVehicleWithVehicleID(int levelIndex) {
     StoredKeys::Set(StoredKeys::Vehicle(levelIndex), 1);
+    engine::PreferenceStore::CommitProgress();
 }
 
 }  // namespace game

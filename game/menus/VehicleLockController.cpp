@@ -1,6 +1,7 @@
 #include "game/menus/VehicleLockController.h"
 
 #include "engine/core/Log.h"
+#include "engine/io/PreferenceStore.h"
 
 namespace game {
 
@@ -36,6 +37,7 @@ void VehicleLockController::Purchase() {
     StoredKeys::Set(StoredKeys::TotalCoins, StoredKeys::Get(StoredKeys::TotalCoins) - price);
     totalCoins = StoredKeys::Get(StoredKeys::TotalCoins);
     StoredKeys::Set(OwnershipKey(), 1);
+    engine::PreferenceStore::CommitProgress();
     engine::Log::Debug("Vehicle Lock Controller ... " + prefix + std::to_string(id));
     islocked = false;
 }

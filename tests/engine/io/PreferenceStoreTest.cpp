@@ -13,14 +13,17 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "support/KilledRun.h"
 
 namespace engine {
 namespace {
@@ -423,6 +426,279 @@ TEST_F(PreferenceStoreTest, ReadOnlyFileIsReadAndReportedOnce) {
     ASSERT_TRUE(Store::Open(file));
     EXPECT_EQ(Store::GetInt("kept"), 4);
     EXPECT_FALSE(Store::HasKey("new"));
+}
+
+// --- Progress, the write-ahead log and read-only folders ---------------------------------
+
+using testsupport::CopyAsKilled;
+using testsupport::LogOf;
+constexpr std::size_t kLogHeader = testsupport::kLogHeaderBytes;
+constexpr std::size_t kLogFrame = testsupport::kLogFrameBytes;
+
+// A run that reaches a level end (its coins and unlock, committed as progress when
+// `commit`), writes five more values (one log frame each), and is killed. Returns the store
+// file it left.
+fs::path KilledAfterLevelEnd(const fs::path& dir, bool commit) {
+    const fs::path live = dir / "live" / "prefs.sqlite";
+    EXPECT_TRUE(Store::Open(live));
+    Store::SetInt("TotalCoins", 300);
+    Store::SetInt("lockFrom", 1);
+    if (commit) {
+        EXPECT_TRUE(Store::CommitProgress());
+        EXPECT_EQ(fs::file_size(LogOf(live)), 0u);
+    }
+    for (int i = 1; i <= 5; ++i) {
+        Store::SetInt("GameCompleteSkipCount", i);
+    }
+    const fs::path killed = dir / "killed" / "prefs.sqlite";
+    CopyAsKilled(live, killed);
+    Store::Close();
+    fs::remove_all(live.parent_path());
+    return killed;
+}
+
+// SQLite truncates a log at its first broken frame and says nothing. A level end committed
+// as progress is in the file itself, so no damage to the log takes it back; a log that
+// would lose writes is kept aside and the player told, while a log that only ends in the
+// write under way at the kill opens quietly.
+TEST_F(PreferenceStoreTest, DamagedLogAfterALevelEndKeepsItsCoinsAndIsKeptAside) {
+    const auto flip = [](std::size_t at) {
+        return [at](std::string& log) { log[at] = static_cast<char>(log[at] ^ 0x5a); };
+    };
+    const auto cut = [](std::size_t bytes) {
+        return [bytes](std::string& log) { log.resize(log.size() - bytes); };
+    };
+    const struct {
+        const char* name;
+        bool commit;
+        std::function<void(std::string&)> damage;
+        bool told;
+        std::int32_t coins;
+    } cases[] = {
+        {"header damaged", true, flip(20), true, 300},
+        {"first frame after the level end damaged", true, flip(kLogHeader + 24 + 100), true, 300},
+        {"a middle frame damaged", true, flip(kLogHeader + 2 * kLogFrame + 24 + 100), true, 300},
+        {"a frame's salt damaged", true, flip(kLogHeader + kLogFrame + 9), true, 300},
+        // Without the commit the level end was only in the log: lost, but told and kept.
+        {"level end only in the log, its frame damaged", false, flip(kLogHeader + 24 + 100), true,
+         0},
+        {"killed inside the last frame's page", true, cut(100), false, 300},
+        {"killed between a frame's header and its page", true, cut(1024), false, 300},
+        {"killed between frames", true, cut(kLogFrame), false, 300},
+        {"last frame torn", true, flip(kLogHeader + 4 * kLogFrame + 24 + 500), false, 300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = dir_ / "case";
+        fs::remove_all(dir);
+        const fs::path file = KilledAfterLevelEnd(dir, c.commit);
+        std::string log = ReadAll(LogOf(file));
+        // After the commit the log starts afresh: a header and the five frames.
+        ASSERT_EQ(log.size() == kLogHeader + 5 * kLogFrame, c.commit) << log.size();
+        c.damage(log);
+        testsupport::WriteFileBytes(LogOf(file), log);
+        (void)Store::TakeNotices();
+        Log::ClearCapture();
+
+        ASSERT_TRUE(Store::Open(file));
+        EXPECT_EQ(Store::GetInt("TotalCoins"), c.coins);
+        const fs::path kept = dir / "killed" / "prefs.sqlite-wal.corrupt";
+        const std::vector<std::string> notices = Store::TakeNotices();
+        if (c.told) {
+            ASSERT_EQ(notices.size(), 1u);
+            EXPECT_NE(notices[0].find("damaged"), std::string::npos) << notices[0];
+            EXPECT_EQ(CountNotices(notices, kept.string()), 1u) << notices[0];
+            EXPECT_EQ(CountLog(LogLevel::Error, kept.string()), 1u);
+            EXPECT_EQ(ReadAll(kept), log);
+        } else {
+            EXPECT_TRUE(notices.empty()) << notices[0];
+            EXPECT_FALSE(fs::exists(kept));
+            EXPECT_GE(Store::GetInt("GameCompleteSkipCount"), 3);
+        }
+        // The store goes on saving, and the next start is quiet.
+        Store::SetInt("after", 1);
+        Store::Close();
+        ASSERT_TRUE(Store::Open(file));
+        EXPECT_EQ(Store::GetInt("TotalCoins"), c.coins);
+        EXPECT_EQ(Store::GetInt("after"), 1);
+        EXPECT_TRUE(Store::TakeNotices().empty());
+        Store::Close();
+    }
+}
+
+TEST_F(PreferenceStoreTest, CommitProgressPutsEverySetInTheFileItself) {
+    EXPECT_FALSE(Store::CommitProgress());  // in memory only, by design: nothing to say
+    EXPECT_EQ(Store::UnsavedReason(), "");
+    EXPECT_FALSE(Store::Open(dir_ / "missing" / "folder.sqlite", Store::Access::ReadOnly));
+    EXPECT_FALSE(Store::CommitProgress());
+    EXPECT_FALSE(Store::UnsavedReason().empty());
+
+    const fs::path file = dir_ / "prefs.sqlite";
+    ASSERT_TRUE(Store::Open(file));
+    EXPECT_EQ(Store::UnsavedReason(), "");
+    Store::SetInt("TotalCoins", 600);
+    Store::SetString("LastSavedTime", "1/2/2027 9:00:00 AM");
+    EXPECT_GT(fs::file_size(LogOf(file)), 0u);
+    EXPECT_TRUE(Store::CommitProgress());
+    EXPECT_EQ(fs::file_size(LogOf(file)), 0u);
+    // The file alone, without any log, holds them.
+    const fs::path alone = dir_ / "alone" / "prefs.sqlite";
+    fs::create_directories(alone.parent_path());
+    fs::copy_file(file, alone);
+    Store::Close();
+    ASSERT_TRUE(Store::Open(alone));
+    EXPECT_EQ(Store::GetInt("TotalCoins"), 600);
+    EXPECT_EQ(Store::GetString("LastSavedTime"), "1/2/2027 9:00:00 AM");
+}
+
+// Runs in a child process: sets fail on a full disk (a file size limit stands in for it),
+// then the disk has room again and the next commit of progress writes them.
+[[noreturn]] void RetryChild(const fs::path& file) {
+    auto check = [](bool ok, int code) {
+        if (!ok) {
+            std::_Exit(code);
+        }
+    };
+    check(Store::Open(file), 10);
+    Store::SetInt("TotalCoins", 300);
+    check(Store::CommitProgress(), 11);
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{1, RLIM_INFINITY};
+    check(setrlimit(RLIMIT_FSIZE, &limit) == 0, 12);
+    Store::SetInt("TotalCoins", 600);
+    Store::SetString("big", std::string(100000, 'x'));
+    check(!Store::CommitProgress(), 13);
+    check(!Store::UnsavedReason().empty(), 14);
+    limit.rlim_cur = RLIM_INFINITY;
+    check(setrlimit(RLIMIT_FSIZE, &limit) == 0, 15);
+    check(Store::CommitProgress(), 16);
+    check(Store::UnsavedReason().empty(), 17);
+    std::_Exit(0);
+}
+
+TEST_F(PreferenceStoreTest, FailedSetsAreWrittenAgainByTheNextCommit) {
+    const fs::path file = dir_ / "prefs.sqlite";
+    EXPECT_EXIT(RetryChild(file), ::testing::ExitedWithCode(0), "");
+    ASSERT_TRUE(Store::Open(file));
+    EXPECT_EQ(Store::GetInt("TotalCoins"), 600);
+    EXPECT_EQ(Store::GetString("big").size(), 100000u);
+}
+
+// Every file in a folder, by name, with its bytes.
+std::map<std::string, std::string> Snapshot(const fs::path& dir) {
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
+        files[entry.path().filename().string()] = ReadAll(entry.path());
+    }
+    return files;
+}
+
+// Makes a folder read-only: what is in it can be read, nothing created or removed. For root,
+// immutable.
+bool MakeFolderReadOnly(const fs::path& dir, bool readOnly) {
+    if (geteuid() != 0) {
+        fs::permissions(
+            dir, readOnly ? fs::perms::owner_read | fs::perms::owner_exec : fs::perms::owner_all);
+        return true;
+    }
+    return LockFolder(dir, readOnly);
+}
+
+// A store that cannot be written where it lies is still read, its log replayed in memory:
+// the player sees the stored progress, is told that saving is off, and the run plays on in
+// memory without writing a byte. Root ignores permission bits, so for root the file or
+// folder is made immutable (which the kernel refuses to write for root too); rows whose
+// lock this machine cannot make are left out, and the explicit read-only open, which takes
+// the same path, runs everywhere.
+TEST_F(PreferenceStoreTest, ReadOnlyStoreShowsTheStoredProgressAndWritesNothing) {
+    enum class Lock { OpenedReadOnly, File, Folder };
+    const struct {
+        const char* name;
+        Lock lock;
+        bool killed;      // the last run was killed: its latest sets are only in the log
+        bool damagedLog;  // and a frame of that log is damaged
+    } cases[] = {
+        {"opened read-only", Lock::OpenedReadOnly, false, false},
+        {"opened read-only, log of a killed run", Lock::OpenedReadOnly, true, false},
+        {"read-only file", Lock::File, false, false},
+        {"read-only file, log of a killed run", Lock::File, true, false},
+        {"read-only folder", Lock::Folder, false, false},
+        {"read-only folder, log of a killed run", Lock::Folder, true, false},
+        {"read-only folder, damaged log", Lock::Folder, true, true},
+    };
+    int ran = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = dir_ / "locked";
+        fs::remove_all(dir);
+        const fs::path file = dir / "prefs.sqlite";
+        {
+            const fs::path live = dir_ / "live" / "prefs.sqlite";
+            fs::remove_all(live.parent_path());
+            ASSERT_TRUE(Store::Open(live));
+            Store::SetInt("TotalCoins", 300);
+            Store::SetInt("lockFrom", 1);
+            ASSERT_TRUE(Store::CommitProgress());
+            if (c.killed) {
+                Store::SetInt("TotalCoins", 600);
+                Store::SetString("UserName", "Ana");
+            }
+            CopyAsKilled(live, file);
+            Store::Close();
+        }
+        if (c.damagedLog) {
+            std::string log = ReadAll(LogOf(file));
+            log[kLogHeader + 24 + 10] ^= 0x5a;
+            testsupport::WriteFileBytes(LogOf(file), log);
+        }
+        const std::map<std::string, std::string> before = Snapshot(dir);
+        const bool locked = c.lock == Lock::File ? MakeReadOnly(file, true)
+                            : c.lock == Lock::Folder
+                                ? MakeFolderReadOnly(dir, true) && MakeReadOnly(file, true) &&
+                                      (!c.killed || MakeReadOnly(LogOf(file), true))
+                                : true;
+        if (!locked) {
+            MakeReadOnly(file, false);
+            MakeFolderReadOnly(dir, false);
+            std::printf("[ SKIPPED  ] %s: cannot make it read-only here\n", c.name);
+            continue;
+        }
+        (void)Store::TakeNotices();
+        const bool opened =
+            Store::Open(file, c.lock == Lock::OpenedReadOnly ? Store::Access::ReadOnly
+                                                             : Store::Access::ReadWrite);
+        const bool readOnly = Store::IsReadOnly();
+        const std::int32_t coins = Store::GetInt("TotalCoins");
+        const std::int32_t unlocked = Store::GetInt("lockFrom");
+        const std::string name = Store::GetString("UserName");
+        const std::vector<std::string> notices = Store::TakeNotices();
+        // The run plays on in memory.
+        Store::SetInt("TotalCoins", coins + 300);
+        const std::int32_t played = Store::GetInt("TotalCoins");
+        const bool committed = Store::CommitProgress();
+        const std::string unsaved = Store::UnsavedReason();
+        Store::Close();
+        if (c.lock == Lock::Folder) {
+            MakeFolderReadOnly(dir, false);
+            MakeReadOnly(LogOf(file), false);
+        }
+        MakeReadOnly(file, false);
+        ++ran;
+
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(readOnly);
+        EXPECT_EQ(coins, c.killed && !c.damagedLog ? 600 : 300);
+        EXPECT_EQ(unlocked, 1);
+        EXPECT_EQ(name, c.killed && !c.damagedLog ? "Ana" : "");
+        EXPECT_EQ(CountNotices(notices, "Saving is off"), 1u);
+        EXPECT_EQ(CountNotices(notices, "save log is damaged"), c.damagedLog ? 1u : 0u);
+        EXPECT_EQ(notices.size(), c.damagedLog ? 2u : 1u);
+        EXPECT_EQ(played, coins + 300);
+        EXPECT_FALSE(committed);
+        EXPECT_NE(unsaved.find("saving is off"), std::string::npos) << unsaved;
+        EXPECT_EQ(Snapshot(dir), before) << "the read-only store wrote to its folder";
+    }
+    EXPECT_GE(ran, 2);
 }
 
 // The store holds the file's lock while open, so no other connection or process (a second

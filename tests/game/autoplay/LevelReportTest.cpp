@@ -11,9 +11,9 @@ namespace {
 TEST(LevelReportTest, LinesSummaryAndExitCode) {
     LevelReport report;
     EXPECT_EQ(report.ExitCode(), 1);  // nothing played is no success
-    report.Add({0, "harvest", true, 84.5, 0, 300, ""});
+    report.Add({0, "harvest", true, 84.5, 0, 300, "", ""});
     EXPECT_EQ(report.ExitCode(), 0);
-    report.Add({12, "water", false, 480.0, 300, 300, "work the field: the vehicle is stuck"});
+    report.Add({12, "water", false, 480.0, 300, 300, "work the field: the vehicle is stuck", ""});
     EXPECT_EQ(report.ExitCode(), 1);
 
     EXPECT_EQ(LevelReport::Line(report.Results()[0]),
@@ -27,6 +27,19 @@ TEST(LevelReportTest, LinesSummaryAndExitCode) {
     EXPECT_NE(s.find("564.5 game s"), std::string::npos) << s;
     EXPECT_NE(s.find("100x real time"), std::string::npos) << s;
     EXPECT_NE(s.find("failed: 12"), std::string::npos) << s;
+
+    // Coins the saved game did not take are not printed as stored, and fail the run.
+    LevelReport unsaved;
+    unsaved.Add({3, "sow", true, 84.2, 600, 900, "", "saving is off: the disk is read-only"});
+    EXPECT_EQ(LevelReport::Line(unsaved.Results()[0]),
+              "level  3  sow            yes    84.20 s  coins 600 -> not saved  (saving is off: "
+              "the disk is read-only)");
+    EXPECT_EQ(LevelReport::ErrorLine(unsaved.Results()[0]),
+              "autoplay: error: level 3: its coins were not saved (saving is off: the disk is "
+              "read-only)");
+    EXPECT_EQ(unsaved.ExitCode(), 1);
+    EXPECT_NE(unsaved.Summary(1.0).find("1 of 1 levels completed; 84.2 game s"), std::string::npos);
+    EXPECT_NE(unsaved.Summary(1.0).find("; not saved: 3"), std::string::npos);
 }
 
 TEST(MissionKindTest, FlagsNameTheMission) {

@@ -1,7 +1,13 @@
 #include "game/autoplay/Pilot.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/io/PreferenceStore.h"
 #include "engine/vehicles/VehicleManager.h"
 #include "game/autoplay/CommonSteps.h"
 #include "game/autoplay/PathPlanner.h"
@@ -24,14 +30,19 @@ protected:
         Pilot pilot(s);
         std::vector<std::string> lines;
         pilot.SetPrinter([&](const std::string& l) { lines.push_back(l); });
+        pilot.SetErrorPrinter([&](const std::string& l) { errors.push_back(l); });
         for (int i = 0; i < maxFrames && !pilot.Finished(); ++i) {
             pilot.BeforeFrame(kFrame);
             world.Frame(kFrame);
         }
         EXPECT_TRUE(pilot.Finished());
         EXPECT_EQ(lines.size(), pilot.Report().Results().size());
+        printed = lines;
         return pilot.Report();
     }
+
+    std::vector<std::string> printed;
+    std::vector<std::string> errors;
 };
 
 // The hands, walker and driver on the real farm: walk to the tractor through the joystick
@@ -88,6 +99,33 @@ TEST_F(PilotTest, ReportsLevelsItCannotPlayAndGoesOn) {
         << report.Results()[1].why;
     EXPECT_EQ(report.ExitCode(), 1);
     EXPECT_EQ(game::StoredKeys::Get(game::StoredKeys::LevelNo), 40);
+}
+
+// Over a saved game that takes nothing (its folder is read-only, so saving is off) the pilot
+// never prints coins as if they were stored: each level says they were not saved, an error
+// line goes out, and the run fails.
+TEST_F(PilotTest, ASavedGameThatTakesNothingFailsTheRunWithAnErrorLine) {
+    char pattern[] = "/tmp/cropline-pilot-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::filesystem::path file = std::filesystem::path(pattern) / "prefs.sqlite";
+    ASSERT_TRUE(engine::PreferenceStore::Open(file));
+    game::StoredKeys::Set(game::StoredKeys::TotalCoins, 900);
+    engine::PreferenceStore::Close();
+    ASSERT_TRUE(engine::PreferenceStore::Open(file, engine::PreferenceStore::Access::ReadOnly));
+    Start(0);
+    const LevelReport report = Play({40});
+    engine::PreferenceStore::Close();
+    std::filesystem::remove_all(pattern);
+
+    ASSERT_EQ(report.Results().size(), 1u);
+    EXPECT_NE(report.Results()[0].unsaved.find("saving is off"), std::string::npos)
+        << report.Results()[0].unsaved;
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_NE(printed[0].find("coins 900 -> not saved"), std::string::npos) << printed[0];
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("autoplay: error: level 40: its coins were not saved (", 0), 0u)
+        << errors[0];
+    EXPECT_EQ(report.ExitCode(), 1);
 }
 
 }  // namespace

@@ -2,10 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/core/World.h"
 #include "engine/io/PreferenceStore.h"
+#include "game/ZEKTAds/AdInitializer.h"
+#include "game/gameplay/GamePlayController.h"
+#include "game/menus/DailyRewardDialogueHandler.h"
+#include "game/menus/GameplayScreensHandler.h"
+#include "game/menus/LockController.h"
+#include "game/menus/ProductInfo.h"
+#include "game/menus/RandomCardGiftGenerator.h"
+#include "game/menus/UnlockVehicle.h"
+#include "game/menus/VehicleLockController.h"
+#include "support/KilledRun.h"
 
 namespace game {
 namespace {
@@ -177,6 +193,135 @@ TEST_F(StoredKeysTest, StoredDates) {
     StoredKeys::SetDate(StoredKeys::LastLaunchTime, DateTime(2026, 12, 23, 15, 13, 42));
     EXPECT_EQ(PreferenceStore::GetString("LastLaunchTime"), "12/23/2026 3:13:42 PM");
     EXPECT_EQ(StoredKeys::GetDate(StoredKeys::LastLaunchTime), DateTime(2026, 12, 23, 15, 13, 42));
+}
+
+// The moments of progress the player must never lose commit it to the store file before
+// the game moves on: a run killed right after one, whose log is then damaged so that SQLite
+// drops every frame in it, still has it on the next start.
+TEST_F(StoredKeysTest, ProgressMomentsSurviveAKilledRunWithADamagedLog) {
+    namespace fs = std::filesystem;
+    char pattern[] = "/tmp/cropline-progress-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path dir = pattern;
+    engine::World world;
+    auto object = [&world](const char* name) { return world.ActiveScene().CreateObject(name); };
+    auto coins = [](std::int32_t n) { return std::pair{std::string("TotalCoins"), n}; };
+    const struct {
+        const char* name;
+        std::function<void()> action;
+        std::vector<std::pair<std::string, std::int32_t>> stored;
+    } cases[] = {
+        {"level end: its coins",
+         [&] {
+             object("GamePlayController")->AddComponent<GamePlayController>()->ShowGameComplete();
+         },
+         {coins(1300)}},
+        {"level end: the next level unlocked",
+         [&] {
+             object("GamePlayController")->AddComponent<GamePlayController>()->FinalGameComplete();
+         },
+         {{"lockFrom", 1}}},
+        {"framework level end: the next level unlocked",
+         [&] {
+             object("GameplayScreensHandler")
+                 ->AddComponent<GameplayScreensHandler>()
+                 ->LevelDidCompletedNonStatic();
+         },
+         {{"UnlockedLevelsCount", 2}}},
+        {"garage purchase",
+         [&] {
+             auto* lock = object("LockController")->AddComponent<LockController>();
+             lock->price = 400;
+             lock->prefix = "Tractor";
+             lock->id = 2;
+             lock->Purchase();
+         },
+         {coins(600), {"Tractor2", 1}}},
+        {"framework garage purchase",
+         [&] {
+             auto* lock = object("VehicleLockController")->AddComponent<VehicleLockController>();
+             lock->price = 250;
+             lock->prefix = "Harvester";
+             lock->id = 1;
+             lock->Purchase();
+         },
+         {coins(750), {"Harvester1", 1}}},
+        {"framework garage unlock by id",
+         [&] {
+             object("UnlockVehicle")->AddComponent<UnlockVehicle>()->UnlockVehicleWithVehicleID(3);
+         },
+         {{"Vehicle3", 1}}},
+        {"store purchase with coins",
+         [] {
+             ProductInfo paint;
+             paint.ProductId = 7;
+             paint.PurchaseWithCoins = true;
+             paint.PriceInCoins = 200;
+             paint.TryPurchaseWithCoins();
+         },
+         {coins(800), {"Product7", 1}}},
+        {"store purchase with diamonds",
+         [] {
+             ProductInfo gem;
+             gem.ProductId = 4;
+             gem.PurchaseWithDiamonds = true;
+             gem.PriceInDiamonds = 3;
+             gem.TryPurchaseWithDiamonds();
+         },
+         {{"TotalDiamonds", 7}, {"Product4", 1}}},
+        {"claimed daily reward",
+         [&] {
+             auto* dialogue =
+                 object("DailyRewardDialogueHandler")->AddComponent<DailyRewardDialogueHandler>();
+             DailyReward reward;
+             reward.CoinsToGive = 100;
+             dialogue->Rewards = {reward, reward};
+             dialogue->CurrentDailyRewardToShowIndex = 0;
+             dialogue->ClaimDailyReward();
+         },
+         {coins(1100), {"NextDailyRewardToShowIndex", 1}}},
+        {"gift card",
+         [&] {
+             auto* gift =
+                 object("RandomCardGiftGenerator")->AddComponent<RandomCardGiftGenerator>();
+             RandomCardTier tier;
+             tier.GiveProduct = false;
+             tier.GiveDiamonds = false;
+             tier.Coins = {50};
+             gift->Tiers = {tier};
+             gift->GiveRandomGiftFromTier(0);
+         },
+         {coins(1050)}},
+        {"rewarded video", [] { AdInitializer::AdRewardGetCoins(); }, {coins(2000)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir / "live");
+        const fs::path live = dir / "live" / "prefs.sqlite";
+        ASSERT_TRUE(PreferenceStore::Open(live));
+        StoredKeys::Set(StoredKeys::TotalCoins, 1000);
+        StoredKeys::Set(StoredKeys::TotalDiamonds, 10);
+        StoredKeys::Set(StoredKeys::TotalLevels, 30);
+        StoredKeys::Set(StoredKeys::UnlockedLevelsCount, 1);
+        ASSERT_TRUE(PreferenceStore::CommitProgress());
+
+        c.action();
+        // What follows the moment without committing: counters, settings.
+        StoredKeys::Set(StoredKeys::LaunchedCount, 5);
+        const fs::path killed = dir / "killed" / "prefs.sqlite";
+        testsupport::CopyAsKilled(live, killed);
+        PreferenceStore::Close();
+        testsupport::DamageLogFrame(killed, 0);
+
+        ASSERT_TRUE(PreferenceStore::Open(killed));
+        for (const auto& [key, value] : c.stored) {
+            EXPECT_EQ(PreferenceStore::GetInt(key), value) << key;
+        }
+        EXPECT_FALSE(PreferenceStore::HasKey("LaunchedCount")) << "the log was not damaged";
+        PreferenceStore::Close();
+        fs::remove_all(dir / "killed");
+    }
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "game/menus/FileFixture.h"
 #include "game/menus/StoreNoticeDialogue.h"
+#include "support/KilledRun.h"
 
 namespace game {
 namespace {
@@ -147,6 +148,57 @@ TEST_F(StoreNoticeDisplayTest, ShowsNothingUntilAProblemIsMetThenShowsItOnce) {
     PressOk(OnScreen()[0]);
     Frames(3);
     EXPECT_TRUE(OnScreen().empty());
+}
+
+// A saved game whose log was damaged after a level end, and one that can only be read (its
+// folder is read-only; opened for reading here, which takes the same path): the stored
+// coins are there, and the "Saved game" dialog says what happened.
+TEST_F(StoreNoticeDisplayTest, DamagedLogAndReadOnlyStoreKeepTheCoinsAndTellThePlayer) {
+    const struct {
+        const char* name;
+        bool damageLog;
+        const char* told;
+    } cases[] = {
+        {"log damaged after a level end", true, "the save log is damaged"},
+        {"read-only store", false, "Saving is off"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path live = folder.Path() / c.name / "live" / "prefs.sqlite";
+        ASSERT_TRUE(engine::PreferenceStore::Open(live));
+        engine::PreferenceStore::SetInt("TotalCoins", 300);
+        engine::PreferenceStore::CommitProgress();
+        // Two writes after it: a damaged last frame alone reads as the write under way.
+        engine::PreferenceStore::SetInt("LaunchedCount", 2);
+        engine::PreferenceStore::SetInt("LaunchedCount", 3);
+        const fs::path file = folder.Path() / c.name / "prefs.sqlite";
+        testsupport::CopyAsKilled(live, file);
+        engine::PreferenceStore::Close();
+        if (c.damageLog) {
+            testsupport::DamageLogFrame(file, 0);
+        }
+        engine::PreferenceStore::Open(file, c.damageLog
+                                                ? engine::PreferenceStore::Access::ReadWrite
+                                                : engine::PreferenceStore::Access::ReadOnly);
+        EXPECT_EQ(engine::PreferenceStore::GetInt("TotalCoins"), 300);
+
+        StoreNoticeDisplay* display = MakeDisplay();
+        Frames(1);
+        std::vector<StoreNoticeDialogue*> open = OnScreen();
+        ASSERT_EQ(open.size(), 1u);
+        EXPECT_EQ(TextAt(open[0], "Card/Heading"), "Saved game");
+        const std::string body = TextAt(open[0], "Card/Body");
+        EXPECT_NE(body.find(c.told), std::string::npos) << body;
+        if (c.damageLog) {
+            EXPECT_NE(body.find(file.string() + "-wal.corrupt"), std::string::npos) << body;
+        }
+        PressOk(open[0]);
+        Frames(3);
+        EXPECT_TRUE(OnScreen().empty());
+        engine::World::Current().Destroy(display->Owner());
+        Frames(1);
+        engine::PreferenceStore::Close();
+    }
 }
 
 TEST_F(StoreNoticeDisplayTest, WithoutATemplateTheNoticeGoesToTheLog) {
