@@ -33,6 +33,8 @@ const char* Usage() {
            "  --autoplay-guidance FILE  with --autoplay: write one line to FILE each time the\n"
            "                          objective, the shown arrows or the shown markers change\n"
            "  --offline               act as if there were no network connection\n"
+           "  --developer             show the developer screens (ad tests, ad debugger,\n"
+           "                          the framework's template screens) on the main menu\n"
            "  --check-content         validate every scene, template and asset, then exit\n"
            "  --lint-schedule FILE    check an ad schedule file and list its problems\n"
            "  --author-styles [NAME...]  apply the UI styles to scenes (or template:NAME) and\n"
@@ -141,6 +143,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             o.autoplayGuidance = v;
         } else if (flag == "--offline") {
             o.offline = true;
+        } else if (flag == "--developer") {
+            o.developer = true;
         } else if (flag == "--author-styles") {
             o.authorStyles = true;
             while (i + 1 < argc && argv[i + 1][0] != '-') {

@@ -8,6 +8,7 @@
 
 #include "app/GameHost.h"
 #include "app/Options.h"
+#include "engine/core/DeveloperMode.h"
 #include "engine/core/Log.h"
 #include "engine/io/ContentPaths.h"
 #include "engine/platform/MainLoop.h"
@@ -134,6 +135,7 @@ int main(int argc, char** argv) {
     if (options.offline) {
         engine::NetworkReachability::SetForcedOffline(true);
     }
+    engine::DeveloperMode::SetEnabled(options.developer);
     std::unique_ptr<TemporaryDataDir> autoplayData;
     std::unique_ptr<game::autoplay::Pilot> pilot;
     if (options.autoplay) {
