@@ -168,6 +168,7 @@ void PopIn(J& panel) {
 
 J HudLayer() {
     J hud = Widget("Hud", Stretch());
+    Comp(hud, "SafeArea");  // clear of the banner strip while it shows
     {
         J o = Widget("Objective",
                      Anchored(Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(0, -14), Vec2(820, 56)));
@@ -228,7 +229,8 @@ J HudLayer() {
     {
         J d = Widget("DriveControls", Stretch());
         Inactive(d);
-        J left = Obj("SteerLeft", {}, {0, 0, 180});
+        // The arrow picture points down: a quarter turn either way makes left and right.
+        J left = Obj("SteerLeft", {}, {0, 0, -90});
         left["template"] = "GameplaySteerButton";
         left["overrides"] = J::array({{{"path", ""},
                                        {"type", "RectTransform"},
@@ -243,7 +245,7 @@ J HudLayer() {
                                          {"InputController", "/VehiclesController"},
                                          {"TheOtherArrow", "../SteerRight"}}}}});
         Child(d, left);
-        J right = Obj("SteerRight");
+        J right = Obj("SteerRight", {}, {0, 0, 90});
         right["template"] = "GameplaySteerButton";
         right["overrides"] = J::array({{{"path", ""},
                                         {"type", "RectTransform"},
@@ -277,9 +279,11 @@ J HudLayer() {
         J j = Widget("JoyStick",
                      Anchored(Vec2(0, 0), Vec2(0.5f, 0.5f), Vec2(150, 150), Vec2(180, 180)));
         Image(j, Rgba(1, 1, 1, 0.25f), false, "Marker");
+        // The stick takes a finger where it is drawn (the lower left), with a margin around
+        // it; the area is measured from the screen's top left.
         Comp(j, "VirtualJoystick",
-             {{"areaMin", Vec2(0, 0.0f)},
-              {"areaMax", Vec2(0.45f, 0.6f)},
+             {{"areaMin", Vec2(0, 0.45f)},
+              {"areaMax", Vec2(0.4f, 1.0f)},
               {"ignorePointerOverUI", true},
               {"horizontalAxis", ""},
               {"verticalAxis", ""}});
