@@ -33,6 +33,8 @@ const char* Usage() {
            "  --autoplay-guidance FILE  with --autoplay: write one line to FILE each time the\n"
            "                          objective, the shown arrows or the shown markers change\n"
            "  --offline               act as if there were no network connection\n"
+           "  --size WxH              window, offscreen or headless screen size in pixels\n"
+           "                          (default 1280x720)\n"
            "  --developer             show the developer screens (ad tests, ad debugger,\n"
            "                          the framework's template screens) on the main menu\n"
            "  --check-content         validate every scene, template and asset, then exit\n"
@@ -48,6 +50,31 @@ bool Number(const char* text, double& out) {
     out = std::strtod(text, &end);
     return end && *end == '\0' && end != text;
 }
+
+// "844x390": two whole numbers of pixels, each within what a screen can be.
+bool ParseSize(const char* text, int& width, int& height) {
+    const std::string s(text);
+    const std::size_t x = s.find('x');
+    if (x == std::string::npos || x == 0 || x + 1 >= s.size()) {
+        return false;
+    }
+    int parts[2] = {0, 0};
+    const std::string pieces[2] = {s.substr(0, x), s.substr(x + 1)};
+    for (int k = 0; k < 2; ++k) {
+        if (pieces[k].empty() || pieces[k].size() > 5 ||
+            pieces[k].find_first_not_of("0123456789") != std::string::npos) {
+            return false;
+        }
+        parts[k] = std::stoi(pieces[k]);
+        if (parts[k] < 160 || parts[k] > 8192) {
+            return false;
+        }
+    }
+    width = parts[0];
+    height = parts[1];
+    return true;
+}
+
 }  // namespace
 
 bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
@@ -145,6 +172,13 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             o.offline = true;
         } else if (flag == "--developer") {
             o.developer = true;
+        } else if (flag == "--size") {
+            if (!value(v))
+                return false;
+            if (!ParseSize(v, o.width, o.height)) {
+                error = "--size needs WIDTHxHEIGHT, each from 160 to 8192 (for example 844x390)";
+                return false;
+            }
         } else if (flag == "--author-styles") {
             o.authorStyles = true;
             while (i + 1 < argc && argv[i + 1][0] != '-') {

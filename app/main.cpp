@@ -51,6 +51,8 @@ int CheckContent(const app::Options& options) {
 int RunWindowed(const app::Options& options, app::GameHost& host) {
     engine::WindowOptions window;
     window.offscreen = options.offscreen;
+    window.width = options.width;
+    window.height = options.height;
     window.frames = options.frames;
     window.screenshot = options.screenshot;
     if (options.offscreen || !options.screenshot.empty()) {
@@ -75,6 +77,8 @@ int RunAutoplayWindowed(const app::Options& options, app::GameHost& host,
     });
     engine::WindowOptions window;
     window.offscreen = options.offscreen;
+    window.width = options.width;
+    window.height = options.height;
     window.frames = options.frames;
     const auto start = std::chrono::steady_clock::now();
     engine::RunWindowed(window, [&](float realDelta) {
