@@ -1,8 +1,7 @@
 #include "game/ui/TurnDeviceNotice.h"
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/PersistentInstance.h"
 #include "engine/core/Screen.h"
-#include "engine/core/World.h"
 
 namespace game {
 
@@ -13,15 +12,7 @@ void TurnDeviceNotice::Bind(engine::TypeBuilder<TurnDeviceNotice>& t) {
 }
 
 void TurnDeviceNotice::Awake() {
-    if (TurnDeviceNotice* existing = Instance.Get(); existing && existing != this) {
-        duplicate_ = true;
-        SetEnabled(false);
-        engine::World::Current().Destroy(Owner());
-        return;
-    }
-    Owner().SetParent(nullptr, true);
-    engine::World::Current().MarkPersistent(Owner());
-    Instance = this;
+    duplicate_ = !engine::KeepFirstPersistent(*this, Instance);
 }
 
 void TurnDeviceNotice::OnDestroy() {
