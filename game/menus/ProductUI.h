@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRef.h"
 #include "engine/core/Handle.h"
@@ -27,8 +29,21 @@ public:
     engine::ComponentRef<engine::Button> CoinPurchaseButton;
     engine::ComponentRef<engine::Button> DiamondPurchaseButton;
     engine::ComponentRef<engine::Button> SelectButton;
+    // A note over the cell (an object with a text inside) that says why a press bought
+    // nothing ("Not enough coins"); it shows for `ShortfallSeconds` of real time.
+    engine::ObjectHandle Shortfall;
+    float ShortfallSeconds = 2.0f;
+
+    void ShowShortfall(const std::string& text);
+    void HideShortfall();
 
     static void Bind(engine::TypeBuilder<ProductUI>& t);
+
+protected:
+    void Update() override;
+
+private:
+    double shortfallUntil_ = -1.0;  // real time since start at which the note goes
 };
 
 }  // namespace game

@@ -259,8 +259,8 @@ J HudLayer() {
     {
         J d = Widget("DriveControls", Stretch());
         Inactive(d);
-        // The arrow picture points down: a quarter turn either way makes left and right.
-        J left = Obj("SteerLeft", {}, {0, 0, -90});
+        // The arrow picture points up: a quarter turn either way makes left and right.
+        J left = Obj("SteerLeft", {}, {0, 0, 90});
         left["template"] = "GameplaySteerButton";
         left["overrides"] = J::array({{{"path", ""},
                                        {"type", "RectTransform"},
@@ -275,7 +275,7 @@ J HudLayer() {
                                          {"InputController", "/VehiclesController"},
                                          {"TheOtherArrow", "../SteerRight"}}}}});
         Child(d, left);
-        J right = Obj("SteerRight", {}, {0, 0, 90});
+        J right = Obj("SteerRight", {}, {0, 0, -90});
         right["template"] = "GameplaySteerButton";
         right["overrides"] = J::array({{{"path", ""},
                                         {"type", "RectTransform"},
@@ -468,9 +468,11 @@ J HandHint(const std::string& name, const std::string& text, J rect) {
     Comp(h, "Button",
          {{"onClick", J::array({Call("..", "LevelOneHelpManager", "hideCurrnetHelpImage",
                                      {{"object", "."}})})}});
-    // Hangs under the card and points down at the control (the arrow picture points down).
-    J hand = Widget("Hand", Anchored(Vec2(0.5f, 0), Vec2(0.5f, 1), Vec2(0, 0), Vec2(44, 44)));
+    // Hangs under the card and points down at the control (the arrow picture points up,
+    // and turns about its centre).
+    J hand = Widget("Hand", Anchored(Vec2(0.5f, 0), Vec2(0.5f, 0.5f), Vec2(0, -22), Vec2(44, 44)));
     Image(hand, Rgb(1, 1, 1), false, "Arrow");
+    hand["rotation"] = Vec({0, 0, 180});
     Comp(hand, "Animation",
          {{"playAutomatically", true},
           {"clip", "Tap"},
