@@ -1,7 +1,7 @@
 #include "game/menus/ProductUI.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
+#include "game/ui/Toast.h"
 
 namespace game {
 
@@ -20,35 +20,12 @@ void ProductUI::Bind(engine::TypeBuilder<ProductUI>& t) {
         .Field("Icon", &ProductUI::Icon)
         .Field("CoinPurchaseButton", &ProductUI::CoinPurchaseButton)
         .Field("DiamondPurchaseButton", &ProductUI::DiamondPurchaseButton)
-        .Field("SelectButton", &ProductUI::SelectButton)
-        .Field("Shortfall", &ProductUI::Shortfall)
-        .Field("ShortfallSeconds", &ProductUI::ShortfallSeconds)
-        .Method("HideShortfall", &ProductUI::HideShortfall);
+        .Field("SelectButton", &ProductUI::SelectButton);
 }
 
 void ProductUI::ShowShortfall(const std::string& text) {
-    engine::SceneObject* note = Shortfall.Get();
-    if (note == nullptr) {
-        return;
-    }
-    if (auto* label = note->GetComponentInChildren<engine::Text>(true)) {
-        label->text = text;
-    }
-    note->SetActive(true);
-    shortfallUntil_ = engine::Time::RealTimeSinceStartup() + ShortfallSeconds;
-}
-
-void ProductUI::HideShortfall() {
-    if (engine::SceneObject* note = Shortfall.Get()) {
-        note->SetActive(false);
-    }
-    shortfallUntil_ = -1.0;
-}
-
-// Real time, so the note goes also while a dialog has slowed the game.
-void ProductUI::Update() {
-    if (shortfallUntil_ >= 0.0 && engine::Time::RealTimeSinceStartup() >= shortfallUntil_) {
-        HideShortfall();
+    if (Toast* note = Owner().GetComponent<Toast>()) {
+        note->Display(text);
     }
 }
 

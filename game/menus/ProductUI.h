@@ -29,21 +29,11 @@ public:
     engine::ComponentRef<engine::Button> CoinPurchaseButton;
     engine::ComponentRef<engine::Button> DiamondPurchaseButton;
     engine::ComponentRef<engine::Button> SelectButton;
-    // A note over the cell (an object with a text inside) that says why a press bought
-    // nothing ("Not enough coins"); it shows for `ShortfallSeconds` of real time.
-    engine::ObjectHandle Shortfall;
-    float ShortfallSeconds = 2.0f;
-
+    // Says on the cell why a press bought nothing ("Not enough coins"), through the Toast
+    // on the cell's object, when it has one.
     void ShowShortfall(const std::string& text);
-    void HideShortfall();
 
     static void Bind(engine::TypeBuilder<ProductUI>& t);
-
-protected:
-    void Update() override;
-
-private:
-    double shortfallUntil_ = -1.0;  // real time since start at which the note goes
 };
 
 }  // namespace game
