@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Screen.h"
 #include "engine/core/SystemRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/io/ContentPaths.h"
@@ -61,6 +62,9 @@ bool GameHost::Boot() {
     // Headless runs never open the sound device: on machines without one, probing it
     // costs a tenth of a second of start-up.
     engine::AudioSystem::SetDeviceEnabled(!options_.headless);
+    if (options_.headless) {
+        engine::Screen::Set(options_.width, options_.height);  // the nominal screen of the run
+    }
     world_ = std::make_unique<engine::World>();
     for (const engine::SystemDesc& desc : engine::SystemRegistry::All()) {
         if (desc.needsWindow && options_.headless) {

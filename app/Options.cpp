@@ -39,6 +39,10 @@ const char* Usage() {
            "  --autoplay-guidance FILE  with --autoplay: write one line to FILE each time the\n"
            "                          objective, the shown arrows or the shown markers change\n"
            "  --offline               act as if there were no network connection\n"
+           "  --size WxH              window, offscreen or headless screen size in pixels\n"
+           "                          (default 1280x720)\n"
+           "  --developer             show the developer screens (ad tests, ad debugger,\n"
+           "                          the framework's template screens) on the main menu\n"
            "  --check-content         read every packaged file (scenes, templates, assets,\n"
            "                          fonts, textures, sounds, schedules, brands) as the game\n"
            "                          does, list each problem, then exit (1 on a problem)\n"
@@ -70,6 +74,28 @@ bool FlagNumber(const std::string& flag, const char* text, T min, T max, const c
         return false;
     }
     out = value;
+    return true;
+}
+
+// "844x390": two whole numbers of pixels, each read as every numeric flag is.
+bool ParseSize(const std::string& flag, const char* text, int& width, int& height,
+               std::string& error) {
+    const std::string s(text);
+    const std::size_t x = s.find('x');
+    const char* what = "WIDTHxHEIGHT, each a whole number of pixels from 160 to 8192";
+    if (x == std::string::npos) {
+        error = flag + " needs " + std::string(what) + ", not \"" + s + "\"";
+        return false;
+    }
+    const std::string w = s.substr(0, x), h = s.substr(x + 1);
+    int wide = 0, high = 0;
+    if (!FlagNumber(flag, w.c_str(), 160, 8192, what, wide, error) ||
+        !FlagNumber(flag, h.c_str(), 160, 8192, what, high, error)) {
+        error = flag + " needs " + std::string(what) + ", not \"" + s + "\"";
+        return false;
+    }
+    width = wide;
+    height = high;
     return true;
 }
 
@@ -156,6 +182,13 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             o.autoplayGuidance = v;
         } else if (flag == "--offline") {
             o.offline = true;
+        } else if (flag == "--developer") {
+            o.developer = true;
+        } else if (flag == "--size") {
+            if (!value(v))
+                return false;
+            if (!ParseSize(flag, v, o.width, o.height, error))
+                return false;
         } else if (flag == "--author-styles") {
             o.authorStyles = true;
             while (i + 1 < argc && argv[i + 1][0] != '-') {

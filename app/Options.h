@@ -24,8 +24,11 @@ struct Options {
     std::string script;
     std::string screenshot;
     std::string lintSchedule;
-    bool offline = false;   // the network is taken as unreachable
-    bool autoplay = false;  // the pilot plays `autoplayLevels`
+    bool offline = false;  // the network is taken as unreachable
+    int width = 1280;      // the screen's size in pixels (window, offscreen target or headless)
+    int height = 720;
+    bool developer = false;  // the developer screens are reachable from the menus
+    bool autoplay = false;   // the pilot plays `autoplayLevels`
     std::vector<int> autoplayLevels;
     std::string autoplayGuidance;  // the pilot writes each level's guidance changes here
     bool authorStyles = false;

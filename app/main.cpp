@@ -10,6 +10,7 @@
 
 #include "app/GameHost.h"
 #include "app/Options.h"
+#include "engine/core/DeveloperMode.h"
 #include "engine/core/Log.h"
 #include "engine/io/ContentPaths.h"
 #include "engine/platform/MainLoop.h"
@@ -59,6 +60,8 @@ int CheckContent() {
 int RunWindowed(const app::Options& options, app::GameHost& host) {
     engine::WindowOptions window;
     window.offscreen = options.offscreen;
+    window.width = options.width;
+    window.height = options.height;
     window.frames = options.frames;
     window.screenshot = options.screenshot;
     if (options.offscreen || !options.screenshot.empty()) {
@@ -87,6 +90,8 @@ int RunAutoplayWindowed(const app::Options& options, app::GameHost& host,
     });
     engine::WindowOptions window;
     window.offscreen = options.offscreen;
+    window.width = options.width;
+    window.height = options.height;
     window.frames = options.frames;
     const auto start = std::chrono::steady_clock::now();
     engine::RunWindowed(window, [&](float realDelta) {
@@ -157,6 +162,7 @@ int main(int argc, char** argv) {
     if (options.offline) {
         engine::NetworkReachability::SetForcedOffline(true);
     }
+    engine::DeveloperMode::SetEnabled(options.developer);
     std::unique_ptr<TemporaryDataDir> autoplayData;
     std::unique_ptr<game::autoplay::Pilot> pilot;
     if (options.autoplay) {

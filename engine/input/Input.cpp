@@ -373,6 +373,23 @@ bool Input::BackPressed() {
     return State().back;
 }
 
+void Input::SwallowPresses() {
+    InputState& s = State();
+    for (PressState& k : s.keys) {
+        k.pressed = false;
+    }
+    for (PressState& m : s.mouseButtons) {
+        m.pressed = false;
+    }
+    for (PressState& g : s.gamepadButtons) {
+        g.pressed = false;
+    }
+    for (auto& [name, b] : s.buttons) {
+        b.wasDown = b.Down();
+    }
+    s.back = false;
+}
+
 float Input::GamepadAxisValue(GamepadAxis axis) {
     auto i = static_cast<std::size_t>(axis);
     return i < State().gamepadAxes.size() ? State().gamepadAxes[i] : 0.0f;

@@ -79,6 +79,9 @@ public:
 
     // The back key this frame: Escape on desktops, the back key on Android.
     static bool BackPressed();
+    // This frame's presses (keys, named buttons, mouse buttons, the back key) reach nothing
+    // from here on: what is drawn over the game (a full-screen ad) has taken them.
+    static void SwallowPresses();
 
     static float GamepadAxisValue(GamepadAxis axis);
     static bool GamepadButtonHeld(GamepadButton button);

@@ -44,9 +44,10 @@ UITexture TextureFor(const std::string& sprite) {
     return t;
 }
 
-// Texture coordinates run from the image's top-left corner; layout y runs up.
+// Texture coordinates as the renderer samples them: v = 0 is the picture's lower edge (its
+// last row), the same way up as layout y.
 Vector2 UV(float nx, float ny) {
-    return {nx, 1.0f - ny};
+    return {nx, ny};
 }
 
 }  // namespace

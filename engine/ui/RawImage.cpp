@@ -33,7 +33,8 @@ void RawImage::Populate(UIMesh& mesh, const RectF& r, float) {
     }
     mesh.SetTexture(t);
     float u0 = uvRect.x, u1 = uvRect.x + uvRect.width;
-    float v0 = 1.0f - uvRect.y, v1 = 1.0f - (uvRect.y + uvRect.height);
+    // v runs up, as layout y does: textures and render targets both have v = 0 at the bottom.
+    float v0 = uvRect.y, v1 = uvRect.y + uvRect.height;
     mesh.AddRect(r.x, r.y, r.XMax(), r.YMax(), {u0, v0}, {u1, v1}, color);
 }
 

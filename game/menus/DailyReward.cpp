@@ -49,6 +49,20 @@ void DailyReward::Init(ProductInfo* product, int index, engine::SceneObject& row
     }
 }
 
+std::string DailyReward::Describe() const {
+    switch (Reward) {
+        case RewardType::Coins:
+            return std::to_string(CoinsToGive) + " Coins";
+        case RewardType::Diamonds:
+            return std::to_string(DiamondsToGive) + " Diamonds";
+        case RewardType::Product:
+            return product_ ? std::to_string(product_->AmmountToAddWhenPurchased) + " " +
+                                  product_->ProductName
+                            : std::string();
+    }
+    return {};
+}
+
 std::string DailyReward::GiveReward() {
     const std::string congratulations = "Congratulations You Have Recieved ";
     switch (Reward) {

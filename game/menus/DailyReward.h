@@ -36,6 +36,8 @@ struct DailyReward {
               const engine::SceneObject& cellTemplate);
     // Gives the reward and returns the congratulation text. A product reward whose product
     // does not exist gives nothing and says so.
+    // What a claim gives, as a player reads it: "100 Coins", "2 Diamonds", "10 Seed Pack".
+    std::string Describe() const;
     std::string GiveReward();
 
     static void Bind(engine::TypeBuilder<DailyReward>& t);

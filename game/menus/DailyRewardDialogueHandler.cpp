@@ -14,6 +14,7 @@
 #include "game/gameplay/StoredKeys.h"
 #include "game/menus/MenuObjects.h"
 #include "game/menus/ZEKTGameplaySettings.h"
+#include "game/ui/Toast.h"
 
 namespace game {
 
@@ -181,8 +182,12 @@ void DailyRewardDialogueHandler::ClaimDailyReward() {
     const std::int32_t next = StoredKeys::Get(StoredKeys::NextDailyRewardToShowIndex) + 1;
     StoredKeys::Set(StoredKeys::NextDailyRewardToShowIndex,
                     next >= static_cast<std::int32_t>(Rewards.size()) ? 0 : next);
-    engine::Log::Debug(Rewards[static_cast<std::size_t>(current)].GiveReward());
+    DailyReward& reward = Rewards[static_cast<std::size_t>(current)];
+    engine::Log::Debug(reward.GiveReward());
     engine::PreferenceStore::CommitProgress();
+    if (const std::string won = reward.Describe(); !won.empty()) {
+        Toast::Show("You got " + won + "!");
+    }
     engine::Time::SetTimeScale(1.0f);
     engine::World::Current().Destroy(Owner());
 }

@@ -1,5 +1,8 @@
 #include "game/menus/ProductUI.h"
 
+#include "engine/core/SceneObject.h"
+#include "game/ui/Toast.h"
+
 namespace game {
 
 CROPLINE_REGISTER_COMPONENT(ProductUI)
@@ -18,6 +21,12 @@ void ProductUI::Bind(engine::TypeBuilder<ProductUI>& t) {
         .Field("CoinPurchaseButton", &ProductUI::CoinPurchaseButton)
         .Field("DiamondPurchaseButton", &ProductUI::DiamondPurchaseButton)
         .Field("SelectButton", &ProductUI::SelectButton);
+}
+
+void ProductUI::ShowShortfall(const std::string& text) {
+    if (Toast* note = Owner().GetComponent<Toast>()) {
+        note->Display(text);
+    }
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRef.h"
 #include "engine/core/Handle.h"
@@ -27,6 +29,9 @@ public:
     engine::ComponentRef<engine::Button> CoinPurchaseButton;
     engine::ComponentRef<engine::Button> DiamondPurchaseButton;
     engine::ComponentRef<engine::Button> SelectButton;
+    // Says on the cell why a press bought nothing ("Not enough coins"), through the Toast
+    // on the cell's object, when it has one.
+    void ShowShortfall(const std::string& text);
 
     static void Bind(engine::TypeBuilder<ProductUI>& t);
 };

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "game/gameplay/StoredKeys.h"
+#include "game/menus/ProductUI.h"
 #include "game/menus/ZEKTGameplaySettings.h"
 
 namespace game {
@@ -84,7 +86,11 @@ void ProductsPurchaseHandler::PurchaseProductWithCoinsWithProductId(int ind) {
     }
     for (ProductInfo& record : *ProductsGPSettings) {
         if (record.ProductId == ind) {
-            record.TryPurchaseWithCoins();
+            const bool shortOfCoins = record.PurchaseWithCoins &&
+                                      StoredKeys::Get(StoredKeys::TotalCoins) < record.PriceInCoins;
+            if (!record.TryPurchaseWithCoins() && shortOfCoins && record.Product.Get()) {
+                record.Product->ShowShortfall("Not enough coins");
+            }
         }
     }
 }
@@ -95,7 +101,12 @@ void ProductsPurchaseHandler::PurchaseProductWithDiamondsWithProductId(int ind) 
     }
     for (ProductInfo& record : *ProductsGPSettings) {
         if (record.ProductId == ind) {
-            record.TryPurchaseWithDiamonds();
+            const bool shortOfDiamonds =
+                record.PurchaseWithDiamonds &&
+                StoredKeys::Get(StoredKeys::TotalDiamonds) < record.PriceInDiamonds;
+            if (!record.TryPurchaseWithDiamonds() && shortOfDiamonds && record.Product.Get()) {
+                record.Product->ShowShortfall("Not enough diamonds");
+            }
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/core/PersistentInstance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "game/ZEKTAds/AdServices.h"
@@ -57,16 +58,12 @@ void RatingSystem::Bind(engine::TypeBuilder<RatingSystem>& t) {
 }
 
 void RatingSystem::Awake() {
-    if (RatingSystem* existing = Instance.Get(); existing && existing != this) {
+    const std::string name = Owner().Name();
+    if (!engine::KeepFirstPersistent(*this, Instance)) {
         duplicate_ = true;
-        Log::Debug("Destroying" + Owner().Name());
-        SetEnabled(false);
-        engine::World::Current().Destroy(Owner());
+        Log::Debug("Destroying" + name);
         return;
     }
-    Owner().SetParent(nullptr, true);
-    engine::World::Current().MarkPersistent(Owner());
-    Instance = this;
     AdServices::ReportRatingEvent = &RatingSystem::ReportEvent;
     Log::Debug("Assigning Gameobject");
     Log::Debug(Owner().Name());

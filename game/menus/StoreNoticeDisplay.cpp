@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/PersistentInstance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/io/PreferenceStore.h"
@@ -18,15 +19,7 @@ void StoreNoticeDisplay::Bind(engine::TypeBuilder<StoreNoticeDisplay>& t) {
 }
 
 void StoreNoticeDisplay::Awake() {
-    if (StoreNoticeDisplay* existing = Instance.Get(); existing && existing != this) {
-        duplicate_ = true;
-        SetEnabled(false);
-        engine::World::Current().Destroy(Owner());
-        return;
-    }
-    Owner().SetParent(nullptr, true);
-    engine::World::Current().MarkPersistent(Owner());
-    Instance = this;
+    duplicate_ = !engine::KeepFirstPersistent(*this, Instance);
 }
 
 void StoreNoticeDisplay::OnDestroy() {

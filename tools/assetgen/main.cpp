@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ProductIcons.h"
 #include "Scenes.h"
 #include "Sounds.h"
 #include "Textures.h"
@@ -18,7 +19,11 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(root / "textures", ec);
     int failures = 0;
-    for (const assetgen::TextureAsset& t : assetgen::AllTextures()) {
+    std::vector<assetgen::TextureAsset> textures = assetgen::AllTextures();
+    for (assetgen::TextureAsset& icon : assetgen::ProductIcons()) {
+        textures.push_back(std::move(icon));
+    }
+    for (const assetgen::TextureAsset& t : textures) {
         std::filesystem::path file = root / "textures" / (t.name + ".png");
         if (!t.canvas.WritePng(file.string())) {
             std::fprintf(stderr, "cannot write %s\n", file.c_str());

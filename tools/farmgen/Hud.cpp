@@ -60,6 +60,23 @@ J Label(const std::string& name, const std::string& text, J rect, int size,
     return o;
 }
 
+// The key that does what the control beside it does; shown only to keyboard players (the
+// gameplay hub's DesktopControls shows them after a key press and hides them at a touch).
+J KeyHint(const std::string& name, const std::string& key, J rect) {
+    J o = Label(name, key, std::move(rect), 18, "#FFE680", "Bold");
+    Inactive(o);
+    Comp(o, "Shadow", {{"effectColor", Rgba(0, 0, 0, 0.8f)}, {"effectDistance", Vec2(1, -1)}});
+    return o;
+}
+
+J WithKeyHint(J button, const std::string& key, float y) {
+    if (!button.contains("children")) {
+        button["children"] = J::array();
+    }
+    button["children"].push_back(KeyHint("KeyHint", key, Centred(0, y, 110, 26)));
+    return button;
+}
+
 J Button(const std::string& name, J rect, const char* colour, const std::string& label, J onClick,
          bool active = true) {
     J o = Obj(name);
@@ -150,6 +167,10 @@ J Pedal(const std::string& name, const std::string& label, float x, J colour, J 
     return o;
 }
 
+J PedalWithKey(const std::string& key, J pedal) {
+    return WithKeyHint(std::move(pedal), key, -92);
+}
+
 // The end and pause panels pop in on real time: they show while the game clock stands
 // almost still.
 void PopIn(J& panel) {
@@ -168,6 +189,7 @@ void PopIn(J& panel) {
 
 J HudLayer() {
     J hud = Widget("Hud", Stretch());
+    Comp(hud, "SafeArea");  // clear of the banner strip while it shows
     {
         J o = Widget("Objective",
                      Anchored(Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(0, -14), Vec2(820, 56)));
@@ -212,23 +234,33 @@ J HudLayer() {
              {{"texture", "Minimap"}, {"renderTarget", true}, {"raycastTarget", false}});
         Child(hud, o);
     }
+    Child(
+        hud,
+        WithKeyHint(
+            Button("GetIn", Anchored(Vec2(0.5f, 0), Vec2(0.5f, 0.5f), Vec2(0, 120), Vec2(200, 64)),
+                   kGreen, "Get in",
+                   J::array({Call("/Farmer", "FarmerController", "VehicleSelection")}), false),
+            "E", -46));
+    Child(
+        hud,
+        WithKeyHint(
+            Button(
+                "GetOut", Anchored(Vec2(1, 0), Vec2(0.5f, 0.5f), Vec2(-410, 60), Vec2(160, 60)),
+                kRed, "Get out",
+                J::array({Call("/Farmer", "FarmerController", "VehicleDisSelection"),
+                          Call("/Canvas/Tutorial", "TutorialCompleteTests", "ControlCarPressed")}),
+                false),
+            "E", 44));
     Child(hud,
-          Button("GetIn", Anchored(Vec2(0.5f, 0), Vec2(0.5f, 0.5f), Vec2(0, 120), Vec2(200, 64)),
-                 kGreen, "Get in",
-                 J::array({Call("/Farmer", "FarmerController", "VehicleSelection")}), false));
-    Child(hud,
-          Button("GetOut", Anchored(Vec2(1, 0), Vec2(0.5f, 0.5f), Vec2(-410, 60), Vec2(160, 60)),
-                 kRed, "Get out",
-                 J::array({Call("/Farmer", "FarmerController", "VehicleDisSelection"),
-                           Call("/Canvas/Tutorial", "TutorialCompleteTests", "ControlCarPressed")}),
-                 false));
-    Child(hud,
-          Button("Pause", Anchored(Vec2(1, 1), Vec2(0.5f, 0.5f), Vec2(-40, -130), Vec2(64, 64)),
-                 kGreen, "II", J::array({Call(kGc, "GamePlayController", "PausedClick")})));
+          WithKeyHint(
+              Button("Pause", Anchored(Vec2(1, 1), Vec2(0.5f, 0.5f), Vec2(-40, -130), Vec2(64, 64)),
+                     kGreen, "II", J::array({Call(kGc, "GamePlayController", "PausedClick")})),
+              "P", -46));
     {
         J d = Widget("DriveControls", Stretch());
         Inactive(d);
-        J left = Obj("SteerLeft", {}, {0, 0, 180});
+        // The arrow picture points up: a quarter turn either way makes left and right.
+        J left = Obj("SteerLeft", {}, {0, 0, 90});
         left["template"] = "GameplaySteerButton";
         left["overrides"] = J::array({{{"path", ""},
                                        {"type", "RectTransform"},
@@ -243,7 +275,7 @@ J HudLayer() {
                                          {"InputController", "/VehiclesController"},
                                          {"TheOtherArrow", "../SteerRight"}}}}});
         Child(d, left);
-        J right = Obj("SteerRight");
+        J right = Obj("SteerRight", {}, {0, 0, -90});
         right["template"] = "GameplaySteerButton";
         right["overrides"] = J::array({{{"path", ""},
                                         {"type", "RectTransform"},
@@ -258,28 +290,40 @@ J HudLayer() {
                                           {"InputController", "/VehiclesController"},
                                           {"TheOtherArrow", "../SteerLeft"}}}}});
         Child(d, right);
+        Child(d, KeyHint("SteerLeftKey", "A",
+                         Anchored(Vec2(0, 0), Vec2(0.5f, 0.5f), Vec2(110, 30), Vec2(110, 26))));
+        Child(d, KeyHint("SteerRightKey", "D",
+                         Anchored(Vec2(0, 0), Vec2(0.5f, 0.5f), Vec2(260, 30), Vec2(110, 26))));
+        Child(d,
+              PedalWithKey(
+                  "W",
+                  Pedal("Accelerate", "Accelerate", -110, Rgba(0.25f, 0.6f, 0.25f, 0.85f),
+                        J::array(
+                            {Call("/VehiclesController", "StandardInput", "SetThrottleInput", 1.0),
+                             Call("/Canvas/Tutorial", "TutorialCompleteTests", "DriveCarPressed")}),
+                        J::array(
+                            {Call("/VehiclesController", "StandardInput", "SetThrottleInput", 0.0),
+                             Call("/Canvas/Tutorial", "TutorialCompleteTests", "RacePressed")}))));
         Child(
             d,
-            Pedal("Accelerate", "Accelerate", -110, Rgba(0.25f, 0.6f, 0.25f, 0.85f),
-                  J::array({Call("/VehiclesController", "StandardInput", "SetThrottleInput", 1.0),
-                            Call("/Canvas/Tutorial", "TutorialCompleteTests", "DriveCarPressed")}),
-                  J::array({Call("/VehiclesController", "StandardInput", "SetThrottleInput", 0.0),
-                            Call("/Canvas/Tutorial", "TutorialCompleteTests", "RacePressed")})));
-        Child(
-            d,
-            Pedal("Brake", "Brake", -260, Rgba(0.7f, 0.2f, 0.15f, 0.85f),
-                  J::array({Call("/VehiclesController", "StandardInput", "SetBrakeInput", 1.0),
-                            Call("/Canvas/Tutorial", "TutorialCompleteTests", "BrakePressed")}),
-                  J::array({Call("/VehiclesController", "StandardInput", "SetBrakeInput", 0.0)})));
+            PedalWithKey(
+                "Space",
+                Pedal("Brake", "Brake", -260, Rgba(0.7f, 0.2f, 0.15f, 0.85f),
+                      J::array({Call("/VehiclesController", "StandardInput", "SetBrakeInput", 1.0),
+                                Call("/Canvas/Tutorial", "TutorialCompleteTests", "BrakePressed")}),
+                      J::array(
+                          {Call("/VehiclesController", "StandardInput", "SetBrakeInput", 0.0)}))));
         Child(hud, d);
     }
     {
         J j = Widget("JoyStick",
                      Anchored(Vec2(0, 0), Vec2(0.5f, 0.5f), Vec2(150, 150), Vec2(180, 180)));
         Image(j, Rgba(1, 1, 1, 0.25f), false, "Marker");
+        // The stick takes a finger where it is drawn (the lower left), with a margin around
+        // it; the area is measured from the screen's top left.
         Comp(j, "VirtualJoystick",
-             {{"areaMin", Vec2(0, 0.0f)},
-              {"areaMax", Vec2(0.45f, 0.6f)},
+             {{"areaMin", Vec2(0, 0.45f)},
+              {"areaMax", Vec2(0.4f, 1.0f)},
               {"ignorePointerOverUI", true},
               {"horizontalAxis", ""},
               {"verticalAxis", ""}});
@@ -392,7 +436,7 @@ J Help() {
     Comp(help, "GPHelpController",
          {{"HelpMenu", "HelpMenu"}, {"HelpBtn", "HelpBtn"}, {"CloseBtn", "HelpMenu/CloseBtn"}});
     J menu =
-        Widget("HelpMenu", Anchored(Vec2(1, 0.5f), Vec2(1, 0.5f), Vec2(-20, 60), Vec2(320, 250)));
+        Widget("HelpMenu", Anchored(Vec2(1, 0.5f), Vec2(1, 0.5f), Vec2(-200, 90), Vec2(300, 200)));
     Inactive(menu);
     Image(menu, Rgba(0.08f, 0.12f, 0.06f, 0.86f), true);
     Comp(menu, "Animation",
@@ -406,9 +450,10 @@ J Help() {
         menu,
         Label("Text",
               "Follow the yellow arrows and the map markers. Walk to a vehicle and get in; "
-              "attach the machine at its back, put it to work and drive over the field row by row.",
-              Centred(0, 25, 300, 170), 20));
-    Child(menu, Button("CloseBtn", Centred(0, -90, 140, 48), kRed, "Close",
+              "attach the machine at its back, put it to work and drive over the field row by row. "
+              "Keys: WASD or arrows, E get in/out, Space brake, P pause.",
+              Centred(0, 22, 286, 148), 16));
+    Child(menu, Button("CloseBtn", Centred(0, -74, 140, 40), kRed, "Close",
                        J::array({Call("/Canvas/Help", "GPHelpController", "HelpClick")}), false));
     Child(help, menu);
     Child(help,
@@ -418,12 +463,14 @@ J Help() {
 }
 
 J HandHint(const std::string& name, const std::string& text, J rect) {
-    J h = Widget(name, std::move(rect));
+    J h = Widget(name, rect);
     Image(h, Rgba(1, 0.9f, 0.4f, 0.92f), true);
     Comp(h, "Button",
          {{"onClick", J::array({Call("..", "LevelOneHelpManager", "hideCurrnetHelpImage",
                                      {{"object", "."}})})}});
-    J hand = Widget("Hand", Anchored(Vec2(0.5f, 0), Vec2(0.5f, 1), Vec2(0, 0), Vec2(44, 44)));
+    // Hangs under the card and points down at the control (the arrow picture points up,
+    // and turns about its centre).
+    J hand = Widget("Hand", Anchored(Vec2(0.5f, 0), Vec2(0.5f, 0.5f), Vec2(0, -22), Vec2(44, 44)));
     Image(hand, Rgb(1, 1, 1), false, "Arrow");
     hand["rotation"] = Vec({0, 0, 180});
     Comp(hand, "Animation",
@@ -435,7 +482,8 @@ J HandHint(const std::string& name, const std::string& text, J rect) {
                      {Curve("", "Scale",
                             {{0, {1, 1, 1}}, {0.4f, {1.25f, 1.25f, 1}}, {0.8f, {1, 1, 1}}})})})}});
     Child(h, hand);
-    Child(h, Label("Text", text, Centred(0, 0, 280, 56), 20, "#3A2A00", "Bold"));
+    const float width = rect["sizeDelta"][0].get<float>() - 16;
+    Child(h, Label("Text", text, Centred(0, 0, width, 56), 20, "#3A2A00", "Bold"));
     return h;
 }
 
@@ -445,15 +493,15 @@ J Tutorial() {
     const char* hints[] = {"Choose Yes to read how to play, or No to start",
                            "Get in the vehicle the arrow shows and hold Accelerate",
                            "Let go of Accelerate to roll on", "Hold Brake to stop or reverse",
-                           "Steer with the arrows; press Get out when the job is done"};
+                           "Steer with the arrows; Get out when the job is done"};
     const float delays[] = {0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
     J ui = Widget("TutorialUI", Stretch());
     for (int i = 0; i < 5; ++i) {
         J h = Widget("Hint" + std::to_string(i),
-                     Anchored(Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(0, -166), Vec2(720, 44)));
+                     Anchored(Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(-140, -192), Vec2(500, 56)));
         Inactive(h);
         Image(h, Rgba(0.1f, 0.1f, 0.05f, 0.6f));
-        Child(h, Label("Text", hints[i], Centred(0, 0, 700, 40), 22, "#FFE680", "Bold"));
+        Child(h, Label("Text", hints[i], Centred(0, 0, 484, 54), 20, "#FFE680", "Bold"));
         Child(ui, h);
         steps.push_back({{"HelpGO", "TutorialUI/Hint" + std::to_string(i)}, {"Delay", delays[i]}});
     }
@@ -465,7 +513,7 @@ J Tutorial() {
 
 J HelpingArt() {
     J a = Widget("HelpingArt",
-                 Anchored(Vec2(0.5f, 0), Vec2(0.5f, 0.5f), Vec2(290, 190), Vec2(500, 170)));
+                 Anchored(Vec2(0.5f, 0), Vec2(0.5f, 0.5f), Vec2(-120, 300), Vec2(500, 170)));
     Image(a, Rgba(0.08f, 0.12f, 0.06f, 0.86f), true);
     Child(a, Label("Title", "Read how to play?", Centred(0, 55, 480, 44), 30, "#FFFFFF", "Bold"));
     Child(a, Label("Text", "Controls, screen, map, farming and vehicles", Centred(0, 12, 480, 34),
@@ -487,7 +535,8 @@ J Manual() {
         "says what to do next.",
         "Controls on foot: drag the stick on the left to walk, drag on the right to look around.",
         "Controls in a vehicle: the arrows steer, the green pedal drives, the red pedal brakes and "
-        "reverses.",
+        "reverses. With a keyboard: W/S or the arrow keys drive, A/D steer, Space brakes, E gets "
+        "in and out, P pauses.",
         "The screen: the countdown and the clock are top left, your coins and fuel top right.",
         "The map: the small map shows the farm from above; the yellow marker is where to go next.",
         "Farming: drive the tractor back to a machine and press its button to attach it.",
@@ -564,15 +613,21 @@ J Hud() {
     {
         J hints = Widget("HandHints", Stretch());
         Comp(hints, "LevelOneHelpManager", {{"handImages", J::array({"Walk", "Look", "GetIn"})}});
+        Comp(hints, "HandHintProgress",
+             {{"Walk", "Walk"},
+              {"Look", "Look"},
+              {"GetIn", "GetIn"},
+              {"Farmer", "/Farmer"},
+              {"Touchpad", "/Canvas/Hud/Touchpad"}});
         Child(hints,
               HandHint("Walk", "Drag here to walk",
-                       Anchored(Vec2(0, 0), Vec2(0.5f, 0.5f), Vec2(380, 110), Vec2(250, 56))));
+                       Anchored(Vec2(0, 0), Vec2(0.5f, 0.5f), Vec2(150, 280), Vec2(230, 56))));
         Child(hints,
               HandHint("Look", "Drag here to look around",
-                       Anchored(Vec2(1, 0), Vec2(0.5f, 0.5f), Vec2(-200, 56), Vec2(300, 56))));
+                       Anchored(Vec2(1, 0), Vec2(0.5f, 0.5f), Vec2(-350, 260), Vec2(300, 56))));
         Child(hints,
               HandHint("GetIn", "Near a vehicle press Get in",
-                       Anchored(Vec2(0.5f, 0), Vec2(0.5f, 0.5f), Vec2(-160, 190), Vec2(340, 56))));
+                       Anchored(Vec2(0.5f, 0), Vec2(0.5f, 0.5f), Vec2(0, 185), Vec2(380, 56))));
         Child(canvas, hints);
     }
     Child(canvas, Tutorial());

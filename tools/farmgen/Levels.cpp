@@ -227,7 +227,14 @@ J Hub() {
           {"PauseButton", "/Canvas/Hud/Pause"},
           {"ResumeButton", "/Canvas/PausedPanel/Resume"},
           {"LeftArrow", "/Canvas/Hud/DriveControls/SteerLeft"},
-          {"RightArrow", "/Canvas/Hud/DriveControls/SteerRight"}});
+          {"RightArrow", "/Canvas/Hud/DriveControls/SteerRight"},
+          {"Tutorial", "/Canvas/Tutorial"},
+          {"KeyHints",
+           J::array({"/Canvas/Hud/GetIn/KeyHint", "/Canvas/Hud/GetOut/KeyHint",
+                     "/Canvas/Hud/Pause/KeyHint", "/Canvas/Hud/DriveControls/Accelerate/KeyHint",
+                     "/Canvas/Hud/DriveControls/Brake/KeyHint",
+                     "/Canvas/Hud/DriveControls/SteerLeftKey",
+                     "/Canvas/Hud/DriveControls/SteerRightKey"})}});
     return gc;
 }
 

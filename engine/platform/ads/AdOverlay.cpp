@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -73,6 +74,7 @@ std::string Countdown(const FullScreenAdView& ad) {
 AdOverlay::AdOverlay() = default;
 
 AdOverlay::~AdOverlay() {
+    SafeArea::Release(banner_);
     if (SceneObject* o = root_.Get(); o && World::CurrentOrNull()) {
         World::Current().Destroy(*o);
     }
@@ -126,6 +128,7 @@ void AdOverlay::Build() {
     Get<Text>(bannerText_)->text = "Advertisement";
     banner->SetActive(false);
     banner_ = banner->Handle();
+    SafeArea::Reserve(banner_);  // the screens keep clear of the strip while it shows
 
     // The mediation debugger: one line per ad unit.
     SceneObject* debugger = Child(*root, "MediationDebugger");

@@ -280,6 +280,34 @@ TEST_F(RenderSystemTest, UiDrawsRunTimeTexturesByNameOnceRegistered) {
     engine::Texture::Unregister("Downloaded/Icon");
 }
 
+// A picture's first row is its top: drawn on a UI quad whose upper edge has v = 1 (as
+// widgets lay out v, upwards like layout y), the top row shows at the top of the screen.
+TEST_F(RenderSystemTest, UiPicturesShowTheirTopRowAtTheTop) {
+    AddCamera({0, 0, -5}, {0, 0, 0}, {0, 0, 0, 1});
+    engine::ImageData picture;
+    picture.width = 1;
+    picture.height = 2;
+    picture.pixels = {255, 0, 0, 255, 0, 0, 255, 255};  // row 0 red (top), row 1 blue
+    auto texture = engine::Texture::FromImage("Test/TopRed", picture);
+    texture->repeat = false;
+    ASSERT_TRUE(engine::Texture::Register(texture));
+    engine::UIDrawList& ui = engine::MutableUIDrawList();
+    ui.vertices = {{{40, 20}, {0, 1}, Color::White()},
+                   {{120, 20}, {1, 1}, Color::White()},
+                   {{120, 100}, {1, 0}, Color::White()},
+                   {{40, 100}, {0, 0}, Color::White()}};
+    ui.indices = {0, 1, 2, 0, 2, 3};
+    engine::UIDrawBatch batch;
+    batch.texture.kind = engine::UITexture::Kind::Asset;
+    batch.texture.name = "Test/TopRed";
+    batch.indexCount = 6;
+    ui.batches = {batch};
+    engine::ImageData img = Draw();
+    EXPECT_PIXEL(img, 80, 30, Color(1, 0, 0));  // screen y runs down: 30 is near the top
+    EXPECT_PIXEL(img, 80, 90, Color(0, 0, 1));
+    engine::Texture::Unregister("Test/TopRed");
+}
+
 TEST_F(RenderSystemTest, CamerasDrawInDepthOrderAndOnlyWhileEnabled) {
     engine::Camera* back = AddCamera({0, 0, -5}, {0, 0, 0}, {0, 1, 0, 1});
     engine::SceneObject* frontObject = Object("Front", {0, 0, -5});

@@ -110,7 +110,9 @@ TEST_F(ImageTest, SlicedImagesKeepTheirBordersAndTiledOnesRepeat) {
     EXPECT_EQ(m.vertices[0].position, (Vector2{0, 0}));
     EXPECT_EQ(m.vertices[2].position, (Vector2{10, 10}));
     EXPECT_NEAR(m.vertices[2].uv.x, 1.0f / 3, 1e-5f);
-    EXPECT_NEAR(m.vertices[2].uv.y, 2.0f / 3, 1e-5f) << "texture rows run from the top";
+    // v runs up as layout y does (the renderer has v = 0 at the picture's lower edge): the
+    // bottom-left piece shows the picture's bottom-left corner, not its top-left one.
+    EXPECT_NEAR(m.vertices[2].uv.y, 1.0f / 3, 1e-5f) << "the picture would be upside down";
     EXPECT_EQ(m.sections.front().texture.name, "Frame");
     image->fillCenter = false;
     EXPECT_EQ(Build({0, 0, 200, 60}).vertices.size(), 8u * 4u);
@@ -171,8 +173,8 @@ TEST_F(ImageTest, RawImagesShowATextureOrARenderTargetPart) {
     raw->Populate(m, {-50, -50, 100, 100}, 1.0f);
     ASSERT_EQ(m.sections.size(), 1u);
     EXPECT_EQ(m.sections[0].texture.kind, engine::UITexture::Kind::RenderTarget);
-    EXPECT_EQ(m.vertices[0].uv, (Vector2{0.25f, 0.5f}));
-    EXPECT_EQ(m.vertices[2].uv, (Vector2{0.75f, 0.0f}));
+    EXPECT_EQ(m.vertices[0].uv, (Vector2{0.25f, 0.5f}));  // bottom left
+    EXPECT_EQ(m.vertices[2].uv, (Vector2{0.75f, 1.0f}));  // top right: the part's top
 }
 
 }  // namespace

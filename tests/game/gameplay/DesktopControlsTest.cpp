@@ -3,6 +3,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/gameplay/FarmerController.h"
+#include "game/gameplay/TutorialManager.h"
 #include "tests/game/gameplay/TestFarmFixture.h"
 
 namespace game {
@@ -85,6 +86,53 @@ TEST_F(DesktopControlsTest, SteeringKeysHoldTheSteeringButtonsWhileDriving) {
     EXPECT_FALSE(Arrow("SteerRight")->RecentReleased);
     engine::Input::InjectKey(KeyCode::A, false);
     Frames(1);
+}
+
+// A keyboard player goes through the driving tutorial as a touch player does: the throttle
+// key counts as holding the pedal, letting it go as letting go, Space as the brake.
+TEST_F(DesktopControlsTest, DrivingKeysLeadThroughTheTutorialLikeThePedals) {
+    auto* tutorial = FindAny("/Canvas/Tutorial")->GetComponent<TutorialManager>();
+    ASSERT_NE(tutorial, nullptr);
+    tutorial->TutorialHelpDidCompleted(0);
+    RunGameSeconds(0.6);
+    ASSERT_EQ(tutorial->CurrentHelpToShowShownIndex, 1);
+    engine::Input::InjectKey(KeyCode::W, true);  // on foot, W walks: no step
+    Frames(2);
+    engine::Input::InjectKey(KeyCode::W, false);
+    Frames(1);
+    EXPECT_EQ(tutorial->CurrentHelpToShowShownIndex, 1);
+    StandByTheTractor();
+    Tap(KeyCode::E);
+    engine::Input::InjectKey(KeyCode::W, true);
+    Frames(2);
+    RunGameSeconds(0.6);
+    EXPECT_EQ(tutorial->CurrentHelpToShowShownIndex, 2);
+    engine::Input::InjectKey(KeyCode::W, false);
+    Frames(1);
+    RunGameSeconds(0.6);
+    EXPECT_EQ(tutorial->CurrentHelpToShowShownIndex, 3);
+    Tap(KeyCode::Space);
+    RunGameSeconds(0.6);
+    EXPECT_EQ(tutorial->CurrentHelpToShowShownIndex, 4);
+}
+
+// Key hints show after a key press and go at the first touch.
+TEST_F(DesktopControlsTest, KeyHintsShowForKeysAndHideAtATouch) {
+    engine::SceneObject* hint = FindAny("/Canvas/Hud/GetIn/Label");
+    ASSERT_NE(hint, nullptr);
+    auto touch = [this] {
+        engine::Input::InjectPointerDown(7, 600, 300);
+        Frames(1);
+        engine::Input::InjectPointerUp(7, 600, 300);
+        Frames(1);
+    };
+    Tap(KeyCode::LeftShift);
+    touch();
+    EXPECT_FALSE(hint->ActiveSelf());
+    Tap(KeyCode::LeftShift);
+    EXPECT_TRUE(hint->ActiveSelf());
+    touch();
+    EXPECT_FALSE(hint->ActiveSelf());
 }
 
 }  // namespace

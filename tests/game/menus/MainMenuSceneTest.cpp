@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/DeveloperMode.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ZEKTAds/BannerDisplayManager.h"
@@ -106,6 +107,61 @@ TEST_F(MainMenuSceneTest, TheMenuShowsTheBannerAndTheGarageHidesIt) {
     menu->SetActive(true);
     Frames(30);
     EXPECT_EQ(Count("Show Banner View"), 1);
+}
+
+// Dialogues due together come one at a time, in the menu's order, each when the one before
+// it has closed: the three start-up notices, then a first launch's name entry, then the
+// daily reward, which was due from the start.
+TEST_F(MainMenuSceneTest, DueDialoguesComeOneAtATimeInTheMenusOrder) {
+    LoadMainMenu();
+    engine::SceneObject* name = Top("Canvas")->FindChild("EnterName");
+    engine::SceneObject* reward =
+        world.FindObject("DailyRewards")->FindChild("DailyRewardDialogue");
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(reward, nullptr);
+    EXPECT_TRUE(name->ActiveSelf());
+    EXPECT_FALSE(reward->ActiveSelf());
+    AdInitializer::WillShowInformationDialogue = true;
+    AdInitializer::WillShowUpdateDialogueOnMainMenu = true;
+    AdInitializer::WillShowPrivacyDialogue = true;
+    Frames(3);
+    const char* notices[] = {"PrivacyDialogue", "UpdateDialogue", "InformationDialogue"};
+    for (std::size_t i = 0; i < std::size(notices); ++i) {
+        SCOPED_TRACE(notices[i]);
+        engine::SceneObject* front = Top(notices[i]);
+        ASSERT_NE(front, nullptr);
+        EXPECT_TRUE(front->ActiveSelf());
+        for (std::size_t j = i + 1; j < std::size(notices); ++j) {
+            ASSERT_NE(Top(notices[j]), nullptr);
+            EXPECT_FALSE(Top(notices[j])->ActiveSelf()) << notices[j] << " shows too";
+        }
+        EXPECT_FALSE(name->ActiveSelf());
+        EXPECT_FALSE(reward->ActiveSelf());
+        world.Destroy(*front);
+        Frames(2);
+    }
+    EXPECT_TRUE(name->ActiveSelf());
+    EXPECT_FALSE(reward->ActiveSelf());
+    name->SetActive(false);
+    Frames(2);
+    EXPECT_TRUE(reward->ActiveSelf());
+}
+
+// The ad tests, the ad debugger and the framework's extra screens are for developers: the
+// player's menu does not offer them; a developer run does.
+TEST_F(MainMenuSceneTest, DeveloperScreensAreOnlyOfferedInDeveloperMode) {
+    for (bool developer : {false, true}) {
+        SCOPED_TRACE(developer ? "developer" : "player");
+        engine::DeveloperMode::SetEnabled(developer);
+        LoadMainMenu();
+        for (const char* button : {"AdTests", "AdDebugger", "Challenges"}) {
+            engine::SceneObject* b = Top("Canvas")->FindChild("MainMenu")->FindChild(button);
+            ASSERT_NE(b, nullptr) << button;
+            EXPECT_EQ(b->ActiveSelf(), developer) << button;
+        }
+        EXPECT_TRUE(Top("Canvas")->FindChild("MainMenu")->FindChild("Play")->ActiveSelf());
+    }
+    engine::DeveloperMode::SetEnabled(false);
 }
 
 }  // namespace

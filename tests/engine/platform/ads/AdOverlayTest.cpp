@@ -4,6 +4,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/ads/AdMediationSdk.h"
 #include "engine/platform/ads/AdMediationSystem.h"
 #include "engine/ui/Button.h"
@@ -20,7 +22,9 @@ class AdOverlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Time::Reset();
+        Input::Reset();
         sdk.Reset();
+        world.AddSystem(input);
         world.AddSystem(events);
         world.AddSystem(ads);
         world.AddSystem(canvas);
@@ -48,6 +52,7 @@ protected:
     std::string TextOf(const char* path) { return Part(path)->GetComponent<Text>()->text; }
 
     World world;
+    InputSystem input;
     UIEventSystem events;
     AdMediationSystem ads;
     CanvasSystem canvas;
@@ -60,7 +65,9 @@ TEST_F(AdOverlayTest, ShowsTheAdWithItsCountdownAndClosesFromItsButton) {
     Run(2.0);
     ASSERT_TRUE(sdk.IsReady(AdFormat::Interstitial, kUnit));
     bool hidden = false;
-    sdk.Events(AdFormat::Interstitial).Hidden.AddListener([&](const std::string&) { hidden = true; });
+    sdk.Events(AdFormat::Interstitial).Hidden.AddListener([&](const std::string&) {
+        hidden = true;
+    });
     sdk.Show(AdFormat::Interstitial, kUnit);
     Run(1.0);
     ASSERT_TRUE(Part("FullScreenAd")->ActiveInHierarchy());
@@ -94,6 +101,45 @@ TEST_F(AdOverlayTest, BannerStripFollowsTheBannerAndTheDebuggerListsUnits) {
     Part("MediationDebugger/Close")->GetComponent<Button>()->Press();
     Run(0.5);
     EXPECT_FALSE(Part("MediationDebugger")->ActiveInHierarchy());
+}
+
+// The back key over a full-screen ad belongs to the ad: before the ad may be closed it
+// waits, after that it closes the ad, and in neither frame does the game behind see it.
+TEST_F(AdOverlayTest, TheBackKeyOverAnAdClosesOrWaitsAndNeverReachesTheGame) {
+    sdk.Load(AdFormat::Interstitial, kUnit);
+    Run(2.0);
+    sdk.Show(AdFormat::Interstitial, kUnit);
+    Run(1.0);
+    ASSERT_NE(sdk.ShownAd(), nullptr);
+    // What the game's components would see of the key: read in the frame, after the hooks.
+    struct Probe : EngineSystem {
+        KeyCode key = KeyCode::Escape;
+        bool seen = false;
+        void AfterUpdate() override {
+            seen = seen || Input::GetButtonDown("Cancel") || Input::BackPressed() ||
+                   Input::GetKeyDown(key);
+        }
+    } probe;
+    world.AddSystem(probe);
+    auto press = [&](KeyCode key) {
+        probe.key = key;
+        probe.seen = false;
+        Input::InjectKey(key, true);
+        world.Frame(0.25f);
+        Input::InjectKey(key, false);
+        world.Frame(0.25f);
+        return probe.seen;
+    };
+    EXPECT_FALSE(press(KeyCode::Escape));
+    EXPECT_NE(sdk.ShownAd(), nullptr) << "closed before it may be";
+    EXPECT_FALSE(press(KeyCode::P));
+    Run(10.0);
+    EXPECT_FALSE(press(KeyCode::Escape));
+    EXPECT_EQ(sdk.ShownAd(), nullptr);
+    EXPECT_FALSE(Part("FullScreenAd")->ActiveInHierarchy());
+    // With no ad up the key is the game's again.
+    EXPECT_TRUE(press(KeyCode::Escape));
+    world.RemoveSystem(probe);
 }
 
 }  // namespace
