@@ -188,7 +188,8 @@ bool SceneBuilder::MakeObject(const ObjectJob& job) {
             }
             fieldJobs_.push_back(
                 {target->Handle(), ComponentHandle(c), &ov.component,
-                 path + (ov.path.empty() ? "" : "/" + ov.path) + " " + ov.component.type->name});
+                 path + (ov.path.empty() ? "" : "/" + ov.path) + " " + ov.component.type->name,
+                 true});
         }
     } else {
         o = scene_->CreateObject(s.name, parent);
@@ -234,6 +235,12 @@ bool SceneBuilder::ApplyFields(const FieldJob& job) {
     for (const FieldSpec& f : job.plan->fields) {
         Value v = f.value;
         std::string error;
+        if (job.templateOverride && f.field->type->kind == FieldKind::Record) {
+            if (const Component* fresh = NewComponent(c->Type());
+                fresh && !f.field->set(c, f.field->get(fresh), error)) {
+                return Fail(job.where + " field " + f.field->name, error);
+            }
+        }
         if (!ResolveReferences(v, *f.field->type, o, error) || !f.field->set(c, v, error)) {
             return Fail(job.where + " field " + f.field->name, error);
         }
@@ -242,6 +249,16 @@ bool SceneBuilder::ApplyFields(const FieldJob& job) {
         c->SetEnabled(false);
     }
     return true;
+}
+
+const Component* SceneBuilder::NewComponent(const TypeInfo& type) {
+    for (const auto& [t, c] : newComponents_) {
+        if (t == &type) {
+            return c.get();
+        }
+    }
+    newComponents_.emplace_back(&type, type.createComponent ? type.createComponent() : nullptr);
+    return newComponents_.back().second.get();
 }
 
 bool SceneBuilder::Step(std::size_t budget) {
