@@ -50,10 +50,11 @@ SceneObject* ResolveContentPath(const std::string& path, SceneObject* holder, st
 bool ResolveReferences(Value& value, const TypeDesc& type, SceneObject* holder,
                        std::string& error) {
     std::string path, component;
+    std::int32_t index = 0;
     switch (type.kind) {
         case FieldKind::Object:
         case FieldKind::Component: {
-            if (!ReadPathRef(value, path, component)) {
+            if (!ReadPathRef(value, path, component, &index)) {
                 return true;
             }
             SceneObject* o = ResolveContentPath(path, holder, error);
@@ -63,9 +64,11 @@ bool ResolveReferences(Value& value, const TypeDesc& type, SceneObject* holder,
             if (type.kind == FieldKind::Component) {
                 const TypeInfo* want =
                     component.empty() ? type.Target() : TypeRegistry::Find(component);
-                Component* c = o->GetComponent(*want);
+                const std::vector<Component*> all = o->GetComponents(*want);
+                Component* c = static_cast<std::size_t>(index) < all.size() ? all[index] : nullptr;
                 if (!c) {
-                    error = "\"" + path + "\" has no " + want->name + " component";
+                    error = "\"" + path + "\" has no " + want->name + " component" +
+                            (index > 0 ? " number " + std::to_string(index) : std::string());
                     return false;
                 }
                 value = Value(ComponentHandle(c));

@@ -618,13 +618,18 @@ private:
         if (owner.GetComponent(target) == c) {
             return path;
         }
-        if (owner.GetComponent(c->Type()) != c) {
-            Fail(where, "it refers to a second " + c->Type().name + " of " + owner.Path() +
-                            ", which a path cannot single out");
-        }
         Json o = Json::Object();
         o.Add("object", std::move(path));
         o.Add("component", Json::String(c->Type().name));
+        const std::vector<Component*> all = owner.GetComponents(c->Type());
+        const auto at = std::find(all.begin(), all.end(), c);
+        if (at == all.end()) {
+            Fail(where,
+                 "it refers to a " + c->Type().name + " that " + owner.Path() + " no longer holds");
+        }
+        if (at != all.begin()) {
+            o.Add("index", Json::Number(std::to_string(at - all.begin())));
+        }
         return o;
     }
 
