@@ -468,6 +468,7 @@ private:
                 continue;
             }
             if (collect_) {
+                LintNestedEntries(node, what);
                 bool anyWeight =
                     std::any_of(event.Advertisements.begin(), event.Advertisements.end(),
                                 [](const AdvertisementInfo& i) { return i.Percentage > 0; });
@@ -481,6 +482,29 @@ private:
             }
             schedule_.events.push_back(std::move(event));
             schedule_.skipCountNotes.push_back(std::move(skipNote));
+        }
+    }
+
+    // Network entries wrapped in another element inside an event are not read: only the
+    // event's own AdvertisementType children are its networks.
+    void LintNestedEntries(pugi::xml_node event, const std::string& what) {
+        for (pugi::xml_node n = event.first_child(); n; n = NextInTree(n, event)) {
+            if (n.type() != pugi::node_element || n.parent() == event ||
+                std::string_view(n.name()) != "AdvertisementType") {
+                continue;
+            }
+            pugi::xml_node owner = n.parent();
+            while (owner != event && std::string_view(owner.name()) != "Advertisement") {
+                owner = owner.parent();
+            }
+            if (owner != event) {
+                continue;  // an event of its own inside this one holds it
+            }
+            pugi::xml_attribute name = n.attribute("Name");
+            LintWarning(n, what + " network " + Quote(name ? Escape(name.value()) : "") +
+                               ": inside <" + n.parent().name() +
+                               ">, not directly in the event, so the reader skips it and it is "
+                               "never drawn");
         }
     }
 
@@ -546,14 +570,12 @@ private:
     void LintDispatch() {
         std::vector<AdvertisementType> drawn;
         for (const UsedEvent& used : usedEvents_) {
-            AdvertisementEvent event = schedule_.events[used.index];
-            event.RefreshAdvertisementRandomRangeLimits();
+            const AdvertisementEvent& event = schedule_.events[used.index];
             const std::string what = "Advertisement " + Quote(event.RawName);
-            if (event.MaximumPercentage == 0) {
-                continue;  // "every Percentage is 0" says it already
-            }
-            std::int64_t sum = 0;
+            // The draw's ranges: a running sum of the percentages that stays at the end of
+            // the 32-bit range once it gets there.
             constexpr std::int64_t kMost = std::numeric_limits<std::int32_t>::max();
+            std::int64_t sum = 0;
             bool iconDrawn = false;
             bool otherDrawn = false;
             for (std::size_t i = 0; i < event.Advertisements.size(); ++i) {
@@ -572,8 +594,9 @@ private:
                                     "most the draw can hold, so it is drawn less often "
                                     "than its weight says");
                 }
-                sum += info.Percentage;
-                if (info.RandomRangeEnd > info.RandomRangeStart) {
+                const std::int64_t start = sum;
+                sum = std::min(sum + info.Percentage, kMost);
+                if (sum > start) {
                     if (info.Type == AdvertisementType::IconAd) {
                         iconDrawn = true;
                     } else {
@@ -583,6 +606,9 @@ private:
                         }
                     }
                 }
+            }
+            if (sum == 0) {
+                continue;  // "every Percentage is 0" says it already
             }
             const bool singleIcon = event.Advertisements.size() == 1 &&
                                     event.Advertisements.front().Type == AdvertisementType::IconAd;

@@ -151,6 +151,16 @@ const LossCase kLossCases[] = {
      "</S>",
      {"2: warning: Advertisement \"SelectionScene\": only IconAd can be drawn; the event places "
       "its icon ad but never asks a network for an interstitial"}},
+    {"a network entry wrapped in another element is not read",
+     "<S>\n"
+     "<Advertisement Name=\"GameStart\">\n"
+     "<AdvertisementType Name=\"AppLovin\"><Percentage>50</Percentage></AdvertisementType>\n"
+     "<Networks><AdvertisementType Name=\"Vungle\"><Percentage>50</Percentage>"
+     "</AdvertisementType></Networks>\n"
+     "</Advertisement>\n"
+     "</S>",
+     {"4: warning: Advertisement \"GameStart\" network \"Vungle\": inside <Networks>, not "
+      "directly in the event, so the reader skips it and it is never drawn"}},
     {"an IconAd draw with a skip count skips the request",
      "<S>\n"
      "<Advertisement Name=\"GameFail\"><SkipCount>2</SkipCount>\n"
