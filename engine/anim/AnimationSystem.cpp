@@ -76,15 +76,24 @@ std::size_t AnimationSystem::Count() const {
 
 void AnimationSystem::AfterUpdate() {
     const float dt = Time::DeltaTime();
+    const float realDt = Time::UnscaledDeltaTime();
+    // Clip players driven by an animator on real time run on it too.
+    std::vector<const Animation*> onRealTime;
     // Lists may grow during the walk (a hook enabling an object); new entries run too.
     for (std::size_t i = 0; i < animators_.size(); ++i) {
         if (auto* a = static_cast<Animator*>(animators_[i].Get())) {
-            a->Evaluate(dt);
+            const bool real = a->updateMode == AnimatorUpdateMode::UnscaledTime;
+            a->Evaluate(real ? realDt : dt);
+            if (real && a->Target()) {
+                onRealTime.push_back(a->Target());
+            }
         }
     }
     for (std::size_t i = 0; i < animations_.size(); ++i) {
         if (auto* a = static_cast<Animation*>(animations_[i].Get())) {
-            a->Advance(dt);
+            const bool real =
+                std::find(onRealTime.begin(), onRealTime.end(), a) != onRealTime.end();
+            a->Advance(real ? realDt : dt);
         }
     }
     Compact(animators_);

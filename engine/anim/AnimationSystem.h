@@ -12,8 +12,9 @@ class Animation;
 class Animator;
 
 // Advances every live Animator, then every live Animation, once a frame by the frame's game
-// time, after the updates, delayed calls and routines (so a clip started there shows this
-// frame) and before the late updates and tweens. One runs at a time.
+// time (real time for an animator on UnscaledTime and the clips it drives), after the updates,
+// delayed calls and routines (so a clip started there shows this frame) and before the late updates
+// and tweens. One runs at a time.
 class AnimationSystem : public EngineSystem {
 public:
     AnimationSystem();

@@ -45,6 +45,7 @@ void Animator::Bind(TypeBuilder<Animator>& t) {
         .Field("states", &Animator::states)
         .Field("transitions", &Animator::transitions)
         .Field("defaultState", &Animator::defaultState)
+        .Field("updateMode", &Animator::updateMode)
         .Method("SetTrigger", &Animator::SetTriggerByName)
         .Method("ResetTrigger", &Animator::ResetTriggerByName)
         .Method("Play", &Animator::PlayByName);

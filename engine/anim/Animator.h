@@ -7,6 +7,7 @@
 #include "engine/anim/AnimatorParameter.h"
 #include "engine/anim/AnimatorState.h"
 #include "engine/anim/AnimatorTransition.h"
+#include "engine/anim/AnimatorUpdateMode.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRef.h"
 
@@ -27,6 +28,7 @@ public:
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> transitions;
     std::string defaultState;  // empty: the first state
+    AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
 
     void SetFloat(const std::string& name, float value);
     float GetFloat(const std::string& name) const;
@@ -46,6 +48,8 @@ public:
 
     // One frame: take a transition if one holds; the AnimationSystem calls it.
     void Evaluate(float delta);
+    // The clip player it drives: `animation`, or the Animation on its object.
+    Animation* Target() const;
 
     static void Bind(TypeBuilder<Animator>& t);
 
@@ -65,7 +69,6 @@ private:
     const Slot* Find(const std::string& name) const;
     bool Holds(const AnimatorTransition& t);
     void Enter(const std::string& state, float fade);
-    Animation* Target() const;
     void SetTriggerByName(std::string name) { SetTrigger(name); }
     void ResetTriggerByName(std::string name) { ResetTrigger(name); }
     void PlayByName(std::string state) { Play(state); }

@@ -170,6 +170,16 @@ Component* SceneObject::GetComponent(const TypeInfo& type) const {
     return nullptr;
 }
 
+std::vector<Component*> SceneObject::GetComponents(const TypeInfo& type) const {
+    std::vector<Component*> out;
+    for (const auto& c : components_) {
+        if (ComponentIs(*c, type)) {
+            out.push_back(c.get());
+        }
+    }
+    return out;
+}
+
 Component* SceneObject::GetComponentInChildren(const TypeInfo& type, bool includeHidden) const {
     Component* found = nullptr;
     CollectInChildren(type, includeHidden, [&](Component* c) {

@@ -65,6 +65,8 @@ public:
         return static_cast<T*>(GetComponent(T::StaticType()));
     }
     Component* GetComponent(const TypeInfo& type) const;
+    // Every component of the type (or derived from it), in the object's order.
+    std::vector<Component*> GetComponents(const TypeInfo& type) const;
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;

@@ -258,7 +258,8 @@ struct ValueTraits<std::vector<E>> {
     }
 };
 
-// Writes the record's fields named in `in` onto `object`, leaving the others as they are.
+// Writes the record's fields named in `in` onto `object`, leaving the others as they are:
+// a record read from content starts from the value its member already holds.
 bool ApplyRecord(const TypeInfo& type, void* object, const ValueRecord& in, std::string& error);
 ValueRecord ReadRecord(const TypeInfo& type, const void* object);
 
@@ -279,7 +280,10 @@ struct ValueTraits<R> {
             error = std::string("expected a record, found ") + in.KindName();
             return false;
         }
-        R result{};
+        // The fields the content leaves out keep the value the member holds: on a new
+        // object that is the default its embedding member gives it (a sound record inside
+        // a style starts with PlayOnCreate off), which may differ from the type's own.
+        R result = out;
         if (!ApplyRecord(R::StaticType(), &result, *rec, error)) {
             return false;
         }

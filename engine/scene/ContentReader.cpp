@@ -242,7 +242,7 @@ Value ReadValue(const Json& j, const TypeDesc& type, const std::string& where) {
             if (j.is_null())
                 return Value();
             if (j.is_object()) {
-                CheckKeys(j, {"object", "component"}, where);
+                CheckKeys(j, {"object", "component", "index"}, where);
                 if (!j.contains("object"))
                     Fail(where, "a component reference needs \"object\"");
                 std::string comp = j.contains("component") ? ReadString(j["component"], where) : "";
@@ -253,7 +253,14 @@ Value ReadValue(const Json& j, const TypeDesc& type, const std::string& where) {
                     if (!t->IsA(*type.Target()))
                         Fail(where, comp + " is not a " + type.Target()->name);
                 }
-                return MakePathRef(ReadString(j["object"], where), comp);
+                std::int32_t index = 0;
+                if (j.contains("index")) {
+                    Value n = LooseValue(j["index"], where + ".index");
+                    if (!j["index"].is_number() || !n.ToInt(index) || index < 0) {
+                        Fail(where + ".index", "expected a whole number, 0 or more");
+                    }
+                }
+                return MakePathRef(ReadString(j["object"], where), comp, index);
             }
             return MakePathRef(ReadString(j, where));
         case FieldKind::Asset:

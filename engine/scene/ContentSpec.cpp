@@ -23,16 +23,19 @@ std::string ContentError::ToText() const {
     return out + ": " + message;
 }
 
-Value MakePathRef(std::string path, std::string component) {
+Value MakePathRef(std::string path, std::string component, std::int32_t index) {
     ValueRecord r;
     r.fields.emplace_back("$path", Value(std::move(path)));
     if (!component.empty()) {
         r.fields.emplace_back("$component", Value(std::move(component)));
     }
+    if (index > 0) {
+        r.fields.emplace_back("$index", Value(index));
+    }
     return Value(std::move(r));
 }
 
-bool ReadPathRef(const Value& v, std::string& path, std::string& component) {
+bool ReadPathRef(const Value& v, std::string& path, std::string& component, std::int32_t* index) {
     const ValueRecord* r = v.AsRecord();
     if (!r || r->fields.empty() || r->fields[0].first != "$path") {
         return false;
@@ -41,6 +44,10 @@ bool ReadPathRef(const Value& v, std::string& path, std::string& component) {
     component.clear();
     if (const Value* c = r->Find("$component")) {
         component = *c->As<std::string>();
+    }
+    if (index) {
+        const Value* i = r->Find("$index");
+        *index = i ? *i->As<std::int32_t>() : 0;
     }
     return true;
 }

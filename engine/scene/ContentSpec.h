@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,8 +64,10 @@ struct ContentError {
     std::string ToText() const;
 };
 
-// Marker records for references that are still paths.
-Value MakePathRef(std::string path, std::string component = {});
-bool ReadPathRef(const Value& v, std::string& path, std::string& component);
+// Marker records for references that are still paths: to an object, or to the component of a
+// type on it (`index` > 0: the index-th of that type, counting from 0, when it has several).
+Value MakePathRef(std::string path, std::string component = {}, std::int32_t index = 0);
+bool ReadPathRef(const Value& v, std::string& path, std::string& component,
+                 std::int32_t* index = nullptr);
 
 }  // namespace engine

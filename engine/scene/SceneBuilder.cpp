@@ -50,10 +50,11 @@ SceneObject* ResolveContentPath(const std::string& path, SceneObject* holder, st
 bool ResolveReferences(Value& value, const TypeDesc& type, SceneObject* holder,
                        std::string& error) {
     std::string path, component;
+    std::int32_t index = 0;
     switch (type.kind) {
         case FieldKind::Object:
         case FieldKind::Component: {
-            if (!ReadPathRef(value, path, component)) {
+            if (!ReadPathRef(value, path, component, &index)) {
                 return true;
             }
             SceneObject* o = ResolveContentPath(path, holder, error);
@@ -63,9 +64,11 @@ bool ResolveReferences(Value& value, const TypeDesc& type, SceneObject* holder,
             if (type.kind == FieldKind::Component) {
                 const TypeInfo* want =
                     component.empty() ? type.Target() : TypeRegistry::Find(component);
-                Component* c = o->GetComponent(*want);
+                const std::vector<Component*> all = o->GetComponents(*want);
+                Component* c = static_cast<std::size_t>(index) < all.size() ? all[index] : nullptr;
                 if (!c) {
-                    error = "\"" + path + "\" has no " + want->name + " component";
+                    error = "\"" + path + "\" has no " + want->name + " component" +
+                            (index > 0 ? " number " + std::to_string(index) : std::string());
                     return false;
                 }
                 value = Value(ComponentHandle(c));
@@ -188,7 +191,8 @@ bool SceneBuilder::MakeObject(const ObjectJob& job) {
             }
             fieldJobs_.push_back(
                 {target->Handle(), ComponentHandle(c), &ov.component,
-                 path + (ov.path.empty() ? "" : "/" + ov.path) + " " + ov.component.type->name});
+                 path + (ov.path.empty() ? "" : "/" + ov.path) + " " + ov.component.type->name,
+                 true});
         }
     } else {
         o = scene_->CreateObject(s.name, parent);
@@ -234,6 +238,12 @@ bool SceneBuilder::ApplyFields(const FieldJob& job) {
     for (const FieldSpec& f : job.plan->fields) {
         Value v = f.value;
         std::string error;
+        if (job.templateOverride && f.field->type->kind == FieldKind::Record) {
+            if (const Component* fresh = NewComponent(c->Type());
+                fresh && !f.field->set(c, f.field->get(fresh), error)) {
+                return Fail(job.where + " field " + f.field->name, error);
+            }
+        }
         if (!ResolveReferences(v, *f.field->type, o, error) || !f.field->set(c, v, error)) {
             return Fail(job.where + " field " + f.field->name, error);
         }
@@ -242,6 +252,16 @@ bool SceneBuilder::ApplyFields(const FieldJob& job) {
         c->SetEnabled(false);
     }
     return true;
+}
+
+const Component* SceneBuilder::NewComponent(const TypeInfo& type) {
+    for (const auto& [t, c] : newComponents_) {
+        if (t == &type) {
+            return c.get();
+        }
+    }
+    newComponents_.emplace_back(&type, type.createComponent ? type.createComponent() : nullptr);
+    return newComponents_.back().second.get();
 }
 
 bool SceneBuilder::Step(std::size_t budget) {

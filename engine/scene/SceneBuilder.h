@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -40,11 +41,16 @@ private:
         ComponentHandle component;
         const ComponentSpec* plan;
         std::string where;
+        // An override of a template copy's component: a record it gives replaces the
+        // copy's, starting from the default a new component gives that member.
+        bool templateOverride = false;
     };
 
     bool MakeObject(const ObjectJob& job);
     bool ApplyFields(const FieldJob& job);
     bool Fail(std::string where, std::string message);
+    // A new component of the type, never live, for member defaults; null when abstract.
+    const Component* NewComponent(const TypeInfo& type);
 
     SceneSpec spec_;
     std::unique_ptr<Scene> scene_;
@@ -54,6 +60,7 @@ private:
     std::size_t nextField_ = 0;
     std::size_t totalWork_ = 1;
     std::vector<ObjectHandle> persistent_;
+    std::vector<std::pair<const TypeInfo*, std::unique_ptr<Component>>> newComponents_;
     ContentError error_;
     bool done_ = false;
     bool failed_ = false;

@@ -354,8 +354,9 @@ private:
         Json fields = Json::Object();
         for (const FieldInfo& f : type.fields) {
             const std::string at = where + " field " + f.name;
-            Json mine = Value(*f.type, f.get(&c), at, {});
-            if (Text(mine) != Text(Value(*f.type, f.get(&def), at, {}))) {
+            const engine::Value base = f.get(&def);
+            Json mine = Value(*f.type, f.get(&c), at, {}, &base);
+            if (Text(mine) != Text(Value(*f.type, base, at, {}, &base))) {
                 fields.Add(f.name, std::move(mine));
             }
         }
@@ -374,8 +375,11 @@ private:
         return *it->second;
     }
 
-    Json Value(const TypeDesc& type, const engine::Value& v, const std::string& where,
-               Frame frame) {
+    // A record leaves out the fields equal to those of `base`, the value the reader starts
+    // from: the member's value in a new object (or list element); the record type's own
+    // default when `base` is null.
+    Json Value(const TypeDesc& type, const engine::Value& v, const std::string& where, Frame frame,
+               const engine::Value* base = nullptr) {
         switch (type.kind) {
             case FieldKind::Bool:
                 return Json::Bool(v.As<bool>() && *v.As<bool>());
@@ -436,29 +440,30 @@ private:
                 return a;
             }
             case FieldKind::Record:
-                return Record(*type.Target(), v.AsRecord(), where, frame);
+                return Record(*type.Target(), v.AsRecord(), where, frame,
+                              base ? base->AsRecord() : nullptr);
             case FieldKind::Event:
                 return Calls(v.AsCalls(), where, frame);
         }
         Fail(where, "a field of an unknown kind");
     }
 
-    Json Record(const TypeInfo& type, const ValueRecord* rec, const std::string& where,
-                Frame frame) {
+    Json Record(const TypeInfo& type, const ValueRecord* rec, const std::string& where, Frame frame,
+                const ValueRecord* base = nullptr) {
         Json j = Json::Object();
         if (!rec) {
             return j;
         }
-        const ValueRecord& def = DefaultRecord(type);
+        const ValueRecord& def = base ? *base : DefaultRecord(type);
         for (const auto& [name, value] : rec->fields) {
             const FieldInfo* f = type.FindField(name);
             if (!f) {
                 continue;
             }
             const std::string at = where + "." + name;
-            Json mine = Value(*f->type, value, at, frame);
             const engine::Value* d = def.Find(name);
-            if (!d || Text(mine) != Text(Value(*f->type, *d, at, frame))) {
+            Json mine = Value(*f->type, value, at, frame, d);
+            if (!d || Text(mine) != Text(Value(*f->type, *d, at, frame, d))) {
                 j.Add(name, std::move(mine));
             }
         }
@@ -613,13 +618,18 @@ private:
         if (owner.GetComponent(target) == c) {
             return path;
         }
-        if (owner.GetComponent(c->Type()) != c) {
-            Fail(where, "it refers to a second " + c->Type().name + " of " + owner.Path() +
-                            ", which a path cannot single out");
-        }
         Json o = Json::Object();
         o.Add("object", std::move(path));
         o.Add("component", Json::String(c->Type().name));
+        const std::vector<Component*> all = owner.GetComponents(c->Type());
+        const auto at = std::find(all.begin(), all.end(), c);
+        if (at == all.end()) {
+            Fail(where,
+                 "it refers to a " + c->Type().name + " that " + owner.Path() + " no longer holds");
+        }
+        if (at != all.begin()) {
+            o.Add("index", Json::Number(std::to_string(at - all.begin())));
+        }
         return o;
     }
 
@@ -716,13 +726,18 @@ private:
                 Fail(cw, "its components differ from the template's (" + d.Type().name +
                              " expected); change the template");
             }
+            // A record override replaces the copy's record, read from the default a new
+            // component gives the member, so it is written against that default.
+            const Component* fresh = type.createComponent ? &Default(type) : nullptr;
             Json fields = Json::Object();
             for (const FieldInfo& f : type.fields) {
                 const std::string at = cw + " field " + f.name;
-                const std::string a = Text(Value(*f.type, f.get(&c), at, {&copyTop}));
-                const std::string b = Text(Value(*f.type, f.get(&d), at, {&tmplTop}));
+                const engine::Value base = fresh ? f.get(fresh) : engine::Value();
+                const engine::Value* b0 = fresh ? &base : nullptr;
+                const std::string a = Text(Value(*f.type, f.get(&c), at, {&copyTop}, b0));
+                const std::string b = Text(Value(*f.type, f.get(&d), at, {&tmplTop}, b0));
                 if (a != b) {
-                    fields.Add(f.name, Value(*f.type, f.get(&c), at, {}));
+                    fields.Add(f.name, Value(*f.type, f.get(&c), at, {}, b0));
                 }
             }
             if (c.Enabled() && !d.Enabled()) {

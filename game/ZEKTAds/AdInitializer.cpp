@@ -15,6 +15,7 @@
 #include "game/ZEKTAds/AdvertisementHandler.h"
 #include "game/ZEKTAds/BannerDisplayManager.h"
 #include "game/ZEKTAds/Constants.h"
+#include "game/ZEKTAds/FailoverWalk.h"
 #include "game/ZEKTAds/NotificationsHandler.h"
 #include "game/ZEKTAds/ZEKTSettings.h"
 #include "game/ZEKTAds/iOSATTHandler.h"
@@ -467,13 +468,7 @@ void AdInitializer::ShowAdOnAdFailure(AdvertisementType ae) {
 }
 
 AdvertisementType AdInitializer::FindNextAdEventToShowOnAdEventFailure(AdvertisementType failed) {
-    const std::vector<AdvertisementType>& stack = AdvertisementHandler::GetInstance().FailureStack;
-    for (std::size_t i = 0; i < stack.size(); ++i) {
-        if (stack[i] == failed) {
-            return stack[(i + 1) % stack.size()];
-        }
-    }
-    return AdvertisementType::Vungle;
+    return FailoverWalk::Next(AdvertisementHandler::GetInstance().FailureStack, failed);
 }
 
 bool AdInitializer::IncrementAndTestFailure() {

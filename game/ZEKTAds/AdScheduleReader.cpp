@@ -1,8 +1,12 @@
 #include "game/ZEKTAds/AdScheduleReader.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <map>
+
 #include "game/ZEKTAds/AdText.h"
+#include "game/ZEKTAds/FailoverWalk.h"
 #include "game/ZEKTAds/XmlWalk.h"
 
 namespace game {
@@ -93,6 +97,45 @@ std::string Escape(std::string_view text) {
     return out;
 }
 
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Why a number's text does not read: not written as one, or past what the reader holds.
+std::string WhyNotWhole(std::string_view text) {
+    return adtext::LooksLikeInt(text)
+               ? " is out of range: whole numbers go from -2147483648 to 2147483647"
+               : " is not a whole number";
+}
+std::string WhyNotNumber(std::string_view text) {
+    return adtext::LooksLikeFloat(text) ? " is out of range for a number" : " is not a number";
+}
+
+// "A -> B -> C": the networks a failover tries, in order.
+std::string Path(const std::vector<AdvertisementType>& networks) {
+    std::string out;
+    for (AdvertisementType n : networks) {
+        out += (out.empty() ? "" : " -> ") + std::string(AdvertisementTypeName(n));
+    }
+    return out;
+}
+
+// What a child node of a FailureStack that is not an AdvertisementType element is.
+std::string StrayChild(pugi::xml_node child) {
+    switch (child.type()) {
+        case pugi::node_comment:
+            return "a comment";
+        case pugi::node_pi:
+        case pugi::node_declaration:
+            return "a processing instruction";
+        case pugi::node_pcdata:
+        case pugi::node_cdata:
+            return "the text " + Quote(child.value());
+        default:
+            return std::string("the element <") + child.name() + ">";
+    }
+}
+
 using xmlwalk::FindInside;
 using xmlwalk::InnerText;
 using xmlwalk::NextInTree;
@@ -108,8 +151,7 @@ public:
             doc_.load_buffer(bytes_.data(), bytes_.size(),
                              pugi::parse_default | pugi::parse_comments | pugi::parse_pi);
         if (!parsed) {
-            Fail(LineOfOffset(parsed.offset),
-                 std::string("not well-formed XML: ") + parsed.description());
+            Fail(LineOfOffset(parsed.offset), Malformed(parsed));
         } else if (!doc_.document_element()) {
             Fail(1, "no root element");
         } else {
@@ -120,6 +162,9 @@ public:
             ReadFailureStack();
             ReadIdentifiers();
             ReadDialogues();
+            if (collect_) {
+                LintDispatch();
+            }
         }
         result.problems = std::move(problems_);
         if (firstError_.empty()) {
@@ -135,6 +180,40 @@ public:
 
 private:
     int LineOfOffset(std::ptrdiff_t offset) const { return lines_.LineOf(offset); }
+
+    // The parser's complaint, with the element the text holds open where it gave up.
+    std::string Malformed(const pugi::xml_parse_result& parsed) const {
+        const std::string head = "not well-formed XML: ";
+        const std::size_t at = parsed.offset < 0 ? 0 : static_cast<std::size_t>(parsed.offset);
+        const xmlwalk::OpenAt open = xmlwalk::OpenElementsAt(bytes_, at, lines_);
+        auto named = [](const xmlwalk::OpenAt::Element& e) {
+            return "<" + e.name + ">, opened at line " + std::to_string(e.line);
+        };
+        if (parsed.status == pugi::status_end_element_mismatch) {
+            if (at >= 2 && at <= bytes_.size() && bytes_.substr(at - 2, 2) == "</") {
+                std::size_t end = at;
+                while (end < bytes_.size() && end - at < 40 && !IsBlank(bytes_[end]) &&
+                       bytes_[end] != '>') {
+                    ++end;
+                }
+                return head + "the end tag </" + std::string(bytes_.substr(at, end - at)) + ">" +
+                       (open.element ? " does not close " + named(*open.element)
+                                     : " closes no element");
+            }
+            if (open.element) {
+                return head + "the file ends with " + named(*open.element) + ", still open";
+            }
+        }
+        std::string out = head + parsed.description();
+        if (open.startTag) {
+            out += ", in the start tag of <" + open.startTag->name + "> at line " +
+                   std::to_string(open.startTag->line);
+        } else if (open.element) {
+            out += ", inside " + named(*open.element);
+        }
+        return out;
+    }
+
     int LineOf(pugi::xml_node node) const { return LineOfOffset(node.offset_debug()); }
 
     void Report(int line, bool error, bool failsRead, std::string message) {
@@ -147,9 +226,6 @@ private:
     }
     void Fail(int line, std::string message) { Report(line, true, true, std::move(message)); }
     void Fail(pugi::xml_node at, std::string message) { Fail(LineOf(at), std::move(message)); }
-    void LintError(pugi::xml_node at, std::string message) {
-        Report(LineOf(at), true, false, std::move(message));
-    }
     void LintWarning(pugi::xml_node at, std::string message) {
         Report(LineOf(at), false, false, std::move(message));
     }
@@ -196,7 +272,7 @@ private:
         }
         std::optional<float> value = adtext::ParseFloat(*text);
         if (!value) {
-            Fail(node.child(name), what + ": " + name + " " + Quote(*text) + " is not a number");
+            Fail(node.child(name), what + ": " + name + " " + Quote(*text) + WhyNotNumber(*text));
         }
         return value;
     }
@@ -209,8 +285,7 @@ private:
         }
         std::optional<int> value = adtext::ParseInt(*text);
         if (!value) {
-            Fail(node.child(name),
-                 what + ": " + name + " " + Quote(*text) + " is not a whole number");
+            Fail(node.child(name), what + ": " + name + " " + Quote(*text) + WhyNotWhole(*text));
         }
         return value;
     }
@@ -255,7 +330,7 @@ private:
                 if (std::optional<float> seconds = adtext::ParseFloat(*text)) {
                     schedule_.adShowDelay = *seconds;
                 } else {
-                    Fail(delay, "AdShowDelay: Value " + Quote(*text) + " is not a number");
+                    Fail(delay, "AdShowDelay: Value " + Quote(*text) + WhyNotNumber(*text));
                 }
             }
         }
@@ -279,7 +354,7 @@ private:
                 }
                 std::optional<float> seconds = adtext::ParseFloat(*text);
                 if (!seconds) {
-                    Fail(child, "DelayPerAd: Value " + Quote(*text) + " is not a number");
+                    Fail(child, "DelayPerAd: Value " + Quote(*text) + WhyNotNumber(*text));
                     continue;
                 }
                 AdSchedule::IconsStep step;
@@ -327,14 +402,18 @@ private:
             event.RawName = *word;
             event.DefinedName = AdvertisementEventTypeFromWord(*word);
             const std::string what = "Advertisement " + Quote(*word);
+            bool used = false;
             if (!IsKnownAdvertisementEventWord(*word)) {
-                LintError(
-                    node,
-                    what + ": not an event word; the event becomes Default and never shows an ad");
+                LintWarning(node, what +
+                                      ": not an event word; the event becomes Default, which the "
+                                      "game never raises, so it never shows an ad");
             } else if (auto [it, isNew] = firstLine.emplace(event.DefinedName, LineOf(node));
                        !isNew) {
-                LintWarning(node, what + ": the same event as line " + std::to_string(it->second) +
-                                      "; only the first one is used");
+                LintWarning(node,
+                            what + ": the same event as line " + std::to_string(it->second) +
+                                "; only the first one is used, so this one never shows an ad");
+            } else {
+                used = true;
             }
 
             std::string skipNote;
@@ -342,16 +421,21 @@ private:
                 const std::string text = InnerText(skip);
                 if (std::optional<int> count = adtext::ParseInt(text)) {
                     event.SkipCount = *count;
+                    if (*count < 0) {
+                        LintWarning(skip, what + ": SkipCount " + std::to_string(*count) +
+                                              " is negative; it skips no request, as 0 does");
+                    }
                 } else {
                     skipNote = "SkipCount " + Quote(text) + " of event " + *word +
-                               " is not a whole number; the skip count is 0";
-                    LintError(skip, what + ": SkipCount " + Quote(text) +
-                                        " is not a whole number; the reader uses 0");
+                               WhyNotWhole(text) + "; the skip count is 0";
+                    LintWarning(skip, what + ": SkipCount " + Quote(text) + WhyNotWhole(text) +
+                                          "; the reader uses 0, so no request is skipped");
                 }
             } else {
                 skipNote = "Event " + *word + " has no SkipCount; the skip count is 0";
             }
 
+            std::vector<pugi::xml_node> entryNodes;
             for (pugi::xml_node entry : node.children("AdvertisementType")) {
                 std::optional<std::string> network =
                     RequiredAttribute(entry, "Name", what + " AdvertisementType");
@@ -360,7 +444,9 @@ private:
                 }
                 const std::string entryWhat = what + " network " + Quote(*network);
                 if (!IsKnownAdvertisementTypeWord(*network)) {
-                    LintError(entry, entryWhat + ": not a network word; it becomes Admob");
+                    LintWarning(entry, entryWhat +
+                                           ": not a network word; it becomes Admob, which never "
+                                           "shows an ad and passes the request on");
                 }
                 std::optional<int> percentage = RequiredChildInt(entry, "Percentage", entryWhat);
                 if (!percentage) {
@@ -375,12 +461,14 @@ private:
                 info.RawType = *network;
                 info.Percentage = *percentage;
                 event.Advertisements.push_back(std::move(info));
+                entryNodes.push_back(entry);
             }
             if (!node.child("AdvertisementType")) {
                 Fail(node, what + ": no AdvertisementType child");
                 continue;
             }
             if (collect_) {
+                LintNestedEntries(node, what);
                 bool anyWeight =
                     std::any_of(event.Advertisements.begin(), event.Advertisements.end(),
                                 [](const AdvertisementInfo& i) { return i.Percentage > 0; });
@@ -389,21 +477,48 @@ private:
                                 what + ": every Percentage is 0; the event never shows an ad");
                 }
             }
+            if (used) {
+                usedEvents_.push_back({schedule_.events.size(), node, std::move(entryNodes)});
+            }
             schedule_.events.push_back(std::move(event));
             schedule_.skipCountNotes.push_back(std::move(skipNote));
+        }
+    }
+
+    // Network entries wrapped in another element inside an event are not read: only the
+    // event's own AdvertisementType children are its networks.
+    void LintNestedEntries(pugi::xml_node event, const std::string& what) {
+        for (pugi::xml_node n = event.first_child(); n; n = NextInTree(n, event)) {
+            if (n.type() != pugi::node_element || n.parent() == event ||
+                std::string_view(n.name()) != "AdvertisementType") {
+                continue;
+            }
+            pugi::xml_node owner = n.parent();
+            while (owner != event && std::string_view(owner.name()) != "Advertisement") {
+                owner = owner.parent();
+            }
+            if (owner != event) {
+                continue;  // an event of its own inside this one holds it
+            }
+            pugi::xml_attribute name = n.attribute("Name");
+            LintWarning(n, what + " network " + Quote(name ? Escape(name.value()) : "") +
+                               ": inside <" + n.parent().name() +
+                               ">, not directly in the event, so the reader skips it and it is "
+                               "never drawn");
         }
     }
 
     void ReadFailureStack() {
         std::size_t slots = 0;
         std::vector<AdvertisementType> filled;
-        pugi::xml_node firstStack;
+        std::vector<pugi::xml_node> stray;
         for (pugi::xml_node stack : All("FailureStack")) {
-            firstStack = firstStack ? firstStack : stack;
+            firstStack_ = firstStack_ ? firstStack_ : stack;
             for (pugi::xml_node child : stack.children()) {
                 ++slots;
                 if (child.type() != pugi::node_element ||
                     std::string_view(child.name()) != "AdvertisementType") {
+                    stray.push_back(child);
                     continue;
                 }
                 std::optional<std::string> network =
@@ -412,8 +527,9 @@ private:
                     continue;
                 }
                 if (!IsKnownAdvertisementTypeWord(*network)) {
-                    LintError(child, "FailureStack network " + Quote(*network) +
-                                         ": not a network word; it becomes Admob");
+                    LintWarning(child, "FailureStack network " + Quote(*network) +
+                                           ": not a network word; it becomes Admob, so the "
+                                           "network meant here is never tried");
                 }
                 filled.push_back(AdvertisementTypeFromWord(*network));
             }
@@ -421,15 +537,124 @@ private:
         if (filled.empty()) {
             return;  // the default stack stays
         }
+        const std::vector<AdvertisementType> named = filled;
         filled.resize(std::max(slots, filled.size()), AdvertisementType::NONE);
-        if (collect_ &&
-            std::find(filled.begin(), filled.end(), AdvertisementType::AppLovin) == filled.end()) {
-            LintError(firstStack,
-                      "FailureStack has no AppLovin entry: only AppLovin can show ads, so an ad "
-                      "request that draws another network never shows one");
-        }
         schedule_.failureStack = std::move(filled);
         schedule_.failureStackFromFile = true;
+        if (!collect_) {
+            return;
+        }
+        // The empty slots come after every named network: the failover reaches the first of
+        // them from the last named network, unless that network is named earlier too.
+        const AdvertisementType last = named.back();
+        const bool slotReached = std::find(named.begin(), named.end(), last) == named.end() - 1;
+        for (pugi::xml_node child : stray) {
+            std::string message =
+                "FailureStack: " + StrayChild(child) + " takes a slot that stays NONE";
+            if (slotReached) {
+                message +=
+                    std::string(", at the end of the stack: the failover stops there after ") +
+                    AdvertisementTypeName(last) + " instead of going on to " +
+                    AdvertisementTypeName(named.front());
+            } else if (child.type() == pugi::node_element) {
+                message += "; the network it was meant to name is not in the stack";
+            } else {
+                continue;  // a slot the failover never reaches loses nothing
+            }
+            Report(LineOf(child), false, false, std::move(message));
+        }
+    }
+
+    // What the dispatcher then does with the events the game raises: draws that cannot
+    // happen, and networks whose failover never reaches AppLovin, the only one with ads.
+    void LintDispatch() {
+        std::vector<AdvertisementType> drawn;
+        for (const UsedEvent& used : usedEvents_) {
+            const AdvertisementEvent& event = schedule_.events[used.index];
+            const std::string what = "Advertisement " + Quote(event.RawName);
+            // The draw's ranges: a running sum of the percentages that stays at the end of
+            // the 32-bit range once it gets there.
+            constexpr std::int64_t kMost = std::numeric_limits<std::int32_t>::max();
+            std::int64_t sum = 0;
+            bool iconDrawn = false;
+            bool otherDrawn = false;
+            for (std::size_t i = 0; i < event.Advertisements.size(); ++i) {
+                const AdvertisementInfo& info = event.Advertisements[i];
+                const std::string entryWhat = what + " network " + Quote(info.RawType);
+                if (info.Percentage > 0 && sum >= kMost) {
+                    LintWarning(used.entries[i],
+                                entryWhat +
+                                    ": the percentages before it already add up to "
+                                    "2147483647, the most the draw can hold, so it is "
+                                    "never drawn");
+                } else if (sum + info.Percentage > kMost) {
+                    LintWarning(used.entries[i],
+                                entryWhat +
+                                    ": the percentages add up past 2147483647 here, the "
+                                    "most the draw can hold, so it is drawn less often "
+                                    "than its weight says");
+                }
+                const std::int64_t start = sum;
+                sum = std::min(sum + info.Percentage, kMost);
+                if (sum > start) {
+                    if (info.Type == AdvertisementType::IconAd) {
+                        iconDrawn = true;
+                    } else {
+                        otherDrawn = true;
+                        if (std::find(drawn.begin(), drawn.end(), info.Type) == drawn.end()) {
+                            drawn.push_back(info.Type);
+                        }
+                    }
+                }
+            }
+            if (sum == 0) {
+                continue;  // "every Percentage is 0" says it already
+            }
+            const bool singleIcon = event.Advertisements.size() == 1 &&
+                                    event.Advertisements.front().Type == AdvertisementType::IconAd;
+            if (singleIcon || !otherDrawn) {
+                LintWarning(used.node,
+                            what +
+                                ": only IconAd can be drawn; the event places its icon ad but "
+                                "never asks a network for an interstitial");
+            } else if (iconDrawn && event.SkipCount > 0) {
+                LintWarning(used.node,
+                            what +
+                                ": with a SkipCount, a draw that lands on IconAd starts the "
+                                "skip count again instead of drawing again, so that request "
+                                "shows no ad");
+            }
+        }
+        if (!schedule_.failureStackFromFile) {
+            return;  // the default stack takes every network to AppLovin
+        }
+        const std::vector<AdvertisementType>& stack = schedule_.failureStack;
+        if (std::find(stack.begin(), stack.end(), AdvertisementType::AppLovin) == stack.end()) {
+            if (std::any_of(drawn.begin(), drawn.end(),
+                            [](AdvertisementType t) { return t != AdvertisementType::AppLovin; })) {
+                LintWarning(firstStack_,
+                            "FailureStack has no AppLovin entry: only AppLovin can show ads, so "
+                            "an ad request that draws another network never shows one");
+            }
+            return;
+        }
+        for (AdvertisementType network : drawn) {
+            if (network == AdvertisementType::AppLovin || network == AdvertisementType::NONE) {
+                continue;
+            }
+            const FailoverWalk walk = FailoverWalk::From(stack, network);
+            if (walk.reachesAppLovin) {
+                continue;
+            }
+            std::string message = std::string("FailureStack: a request that draws ") +
+                                  AdvertisementTypeName(network) +
+                                  " never reaches AppLovin, the only network that shows ads: "
+                                  "the failover goes " +
+                                  Path(walk.tried);
+            message += walk.endsAtEmptySlot ? " and stops"
+                                            : " and round again until the failure limit ends it";
+            LintWarning(firstStack_, std::move(message));
+        }
     }
 
     void ReadIdentifiers() {
@@ -490,7 +715,7 @@ private:
                 std::optional<std::string> text = RequiredAttribute(live, "Value", "LiveVersion");
                 std::optional<float> version = text ? adtext::ParseFloat(*text) : std::nullopt;
                 if (text && !version) {
-                    Fail(live, "LiveVersion: Value " + Quote(*text) + " is not a number");
+                    Fail(live, "LiveVersion: Value " + Quote(*text) + WhyNotNumber(*text));
                 }
                 std::optional<int> skip =
                     RequiredChildInt(update, "SkipCount", "UpdateVersionDialogue");
@@ -533,6 +758,14 @@ private:
     pugi::xml_document doc_;
     std::map<std::string, std::vector<pugi::xml_node>, std::less<>> byTag_;
     AdSchedule schedule_;
+    // The events requests are answered from (the first of each known type), for the lint.
+    struct UsedEvent {
+        std::size_t index;
+        pugi::xml_node node;
+        std::vector<pugi::xml_node> entries;  // one per entry of the event, in order
+    };
+    std::vector<UsedEvent> usedEvents_;
+    pugi::xml_node firstStack_;
     std::vector<ScheduleProblem> problems_;
     std::string firstError_;
 };

@@ -12,7 +12,7 @@ namespace game {
 // A problem of a schedule file at a line (1-based; 0 when the place is unknown).
 struct ScheduleProblem {
     int line = 0;
-    bool error = true;       // false: a warning
+    bool error = true;       // false: a warning (the ads start-up survives it)
     bool failsRead = false;  // the reader refuses the file for it (else only the lint reports it)
     std::string message;
 };
@@ -20,9 +20,11 @@ struct ScheduleProblem {
 struct AdScheduleReadResult {
     std::optional<AdSchedule> schedule;  // set when the file was read
     std::string error;                   // else the first problem that refuses it: "line 4: ..."
-    // With collectProblems: every problem found, in document order, those that only the
-    // lint reports included (unknown words, a SkipCount that is not a number, a failure stack
-    // without AppLovin, duplicate events, escaped characters).
+    // With collectProblems: every problem found, in document order, with the warnings only
+    // the lint reports: what the reader accepts but the dispatcher then loses (unknown words,
+    // duplicate events, skip counts and percentages that do not do what they say, draws that
+    // can only land on IconAd, failure stacks through which a network never reaches AppLovin)
+    // and escaped characters.
     std::vector<ScheduleProblem> problems;
 };
 

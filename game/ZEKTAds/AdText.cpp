@@ -94,8 +94,16 @@ std::optional<int> ParseInt(std::string_view text) {
     return static_cast<int>(value);
 }
 
-std::optional<float> ParseFloat(std::string_view text) {
+bool LooksLikeInt(std::string_view text) {
     std::string_view s = Trim(text);
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+        s.remove_prefix(1);
+    }
+    return !s.empty() && std::all_of(s.begin(), s.end(), IsDigit);
+}
+
+bool LooksLikeFloat(std::string_view text) {
+    const std::string_view s = Trim(text);
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
         ++i;
@@ -113,7 +121,7 @@ std::optional<float> ParseFloat(std::string_view text) {
         }
     }
     if (digits == 0) {
-        return std::nullopt;
+        return false;
     }
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         ++i;
@@ -126,12 +134,17 @@ std::optional<float> ParseFloat(std::string_view text) {
             ++exponentDigits;
         }
         if (exponentDigits == 0) {
-            return std::nullopt;
+            return false;
         }
     }
-    if (i != s.size()) {
+    return i == s.size();
+}
+
+std::optional<float> ParseFloat(std::string_view text) {
+    if (!LooksLikeFloat(text)) {
         return std::nullopt;
     }
+    const std::string_view s = Trim(text);
     // The program never changes the C locale, so strtod reads '.' as the decimal point.
     const std::string copy(s);
     errno = 0;

@@ -16,6 +16,10 @@ const char* Bool(bool value);
 // else, or a value out of range, reads as nothing.
 std::optional<int> ParseInt(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
+// Whether the text is written as a whole number / a decimal, whatever its size: a text for
+// which these hold and the parse above gives nothing is out of range.
+bool LooksLikeInt(std::string_view text);
+bool LooksLikeFloat(std::string_view text);
 
 // Case-insensitive comparison of ASCII words.
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);

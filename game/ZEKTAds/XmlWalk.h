@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,5 +82,19 @@ inline int LineOfOffset(std::string_view bytes, std::ptrdiff_t offset) {
     return 1 + static_cast<int>(std::count(bytes.begin(),
                                            bytes.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
 }
+
+// What a file's text holds open at a byte offset (where a parser gave up): the innermost
+// element whose start tag is complete and whose end tag has not come, and the start tag
+// being written at the offset, if any. Comments, CDATA, processing instructions and the
+// document type are skipped; quoted attribute values may hold '>'. One pass, no recursion.
+struct OpenAt {
+    struct Element {
+        std::string name;
+        int line = 0;
+    };
+    std::optional<Element> element;
+    std::optional<Element> startTag;
+};
+OpenAt OpenElementsAt(std::string_view bytes, std::size_t offset, const LineIndex& lines);
 
 }  // namespace game::xmlwalk

@@ -559,9 +559,10 @@ void ZEKTUIStyleApply::ApplyAnimator(const ZEKTUIStyleEffectAnimator& record) {
     if (!animator) {
         animator = Owner().AddComponent<engine::Animator>();
     }
-    // The engine's animator holds its states and clips itself; the record's controller,
-    // avatar, root motion and modes have no counterpart on it.
+    // The engine's animator holds its states and clips itself and moves no root, culls
+    // nothing and has no avatar: of the record it takes the clock it runs on.
     animator->SetEnabled(true);
+    animator->updateMode = static_cast<engine::AnimatorUpdateMode>(record.UpdateMode);
 }
 
 void ZEKTUIStyleApply::RemoveAnimator() {
@@ -576,12 +577,7 @@ void ZEKTUIStyleApply::ApplySound(const ZEKTUISoundEffectAudioSource& record,
     engine::AudioSource* player = slot.Get();
     if (!record.enabled) {
         if (player) {
-            engine::SceneObject& holder = player->Owner();
             RemoveNow(*player);
-            // An end-of-edit holder exists only for its player.
-            if (&holder != &Owner() && holder.GetComponents<engine::Component>().empty()) {
-                engine::World::Current().Destroy(holder);
-            }
         }
         slot = engine::ComponentRef<engine::AudioSource>();
         return;
@@ -602,16 +598,6 @@ void ZEKTUIStyleApply::ApplySound(const ZEKTUISoundEffectAudioSource& record,
     player->spatialBlend = record.SpatialBlend;
 }
 
-engine::SceneObject& ZEKTUIStyleApply::EndEditSoundHome() {
-    if (engine::AudioSource* player = Source2.Get()) {
-        return player->Owner();
-    }
-    if (engine::SceneObject* child = Owner().FindChild(EndEditSoundObjectName)) {
-        return *child;
-    }
-    return *Owner().GetScene()->CreateObject(EndEditSoundObjectName, &Owner());
-}
-
 void ZEKTUIStyleApply::ApplySelectableSoundEffect(engine::Selectable&,
                                                   const ZEKTUISoundEffectSelectable& record) {
     ApplySound(record.eventSoundSource, Source1, Owner());
@@ -624,10 +610,18 @@ void ZEKTUIStyleApply::ApplyScrollRectSoundsEffects(engine::Component&,
 
 void ZEKTUIStyleApply::ApplyInputFieldSoundsEffects(engine::Component&,
                                                     const ZEKTUIStyleComponentInputField& record) {
-    if (!record.onEndEdit.enabled && !Source2) {
-        return;
+    // The end-of-edit player sits on the field's own object, beside the value-change one. A
+    // player that an older pass left on a holder child moves here: it is removed with its
+    // holder, and the next pass makes one here.
+    if (engine::AudioSource* player = Source2.Get(); player && &player->Owner() != &Owner()) {
+        engine::SceneObject& holder = player->Owner();
+        RemoveNow(*player);
+        if (holder.GetComponents<engine::Component>().empty() && holder.ChildCount() == 0) {
+            engine::World::Current().Destroy(holder);
+        }
+        Source2 = engine::ComponentRef<engine::AudioSource>();
     }
-    ApplySound(record.onEndEdit, Source2, EndEditSoundHome());
+    ApplySound(record.onEndEdit, Source2, Owner());
 }
 
 void ZEKTUIStyleApply::ApplyComponentStyle(engine::Component&, const ZEKTUIStyleComponent&) {}

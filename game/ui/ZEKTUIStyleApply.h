@@ -26,14 +26,12 @@ namespace game {
 // scroll) to the sound players that authoring left in `Source1` and `Source2`.
 //
 // An object without a widget of its `Type`, an empty list or an index outside the list
-// gets nothing in that pass. The end-of-edit player of an input field lives on a child
-// object named "EndEditSound", so that the two players of a field stay apart in the saved
-// scene.
+// gets nothing in that pass. An input field's value-change player (`Source1`) and its
+// end-of-edit player (`Source2`) both sit on the field's own object; the saved scene tells
+// them apart by their order there.
 class ZEKTUIStyleApply : public engine::Component {
     CROPLINE_COMPONENT(ZEKTUIStyleApply, engine::Component)
 public:
-    static constexpr const char* EndEditSoundObjectName = "EndEditSound";
-
     std::int32_t selectedStyleIndex = 0;
     // Bound as "Type" (the component base already has a Type()).
     UIComponentType WidgetType = UIComponentType::RectTransform;
@@ -97,7 +95,6 @@ private:
     // Configures, creates (configured on the next pass) or removes the player in `slot`.
     void ApplySound(const ZEKTUISoundEffectAudioSource& record,
                     engine::ComponentRef<engine::AudioSource>& slot, engine::SceneObject& home);
-    engine::SceneObject& EndEditSoundHome();
     engine::ComponentRef<ZEKTUIStyleApply> Self();
     static void PlayFrom(const engine::ComponentRef<ZEKTUIStyleApply>& self, int slot);
 };

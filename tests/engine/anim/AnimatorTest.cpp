@@ -114,6 +114,28 @@ TEST_F(AnimatorTest, ATriggerIsTakenByTheTransitionItLetsThroughAndExitTimeWaits
     EXPECT_EQ(animator->CurrentState(), "idle");
 }
 
+// Under the tiny time scale of a paused game, an animator on real time still runs, and so
+// do the clips it drives; one on game time (Normal, AnimatePhysics) barely moves.
+TEST_F(AnimatorTest, AnAnimatorOnRealTimeRunsWhileTheGameIsPaused) {
+    const struct {
+        engine::AnimatorUpdateMode mode;
+        bool moves;
+    } cases[] = {{engine::AnimatorUpdateMode::UnscaledTime, true},
+                 {engine::AnimatorUpdateMode::Normal, false},
+                 {engine::AnimatorUpdateMode::AnimatePhysics, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        animator->updateMode = c.mode;
+        animator->Play("wave");
+        engine::Time::SetTimeScale(1e-6f);
+        Frames(5);
+        engine::Time::SetTimeScale(1.0f);
+        EXPECT_NEAR(animator->StateTime(), c.moves ? 0.5f : 0.0f, 1e-3f);
+        // The clip counts from the frame after it started.
+        EXPECT_NEAR(anim->CurrentTime(), c.moves ? 0.4f : 0.0f, 1e-3f);
+    }
+}
+
 TEST_F(AnimatorTest, UnknownParametersAreReportedOnceAndIgnored) {
     animator->SetFloat("speed", 3.0f);
     animator->SetFloat("speed", 4.0f);

@@ -162,17 +162,38 @@ TEST_F(SceneWriterTest, RefusesWhatTheFormatCannotSay) {
         EXPECT_NE(e.message.find("another object of that name"), std::string::npos);
     }
     {
-        Built b = Build(R"({"objects": [{"name": "P", "components": [
-            {"type": "Recorder"}, {"type": "Recorder"}]}]})");
-        SceneObject* p = b.scene->Root().FindChild("P");
-        p->GetComponents<Recorder>()[0]->peer = p->GetComponents<Recorder>()[1];
-        EXPECT_NE(WriteFails(b).message.find("second Recorder"), std::string::npos);
-    }
-    {
         Built b = Build(R"({"objects": [{"name": "P", "components": [{"type": "Recorder"}]}]})");
         b.scene->Root().FindChild("P")->GetComponent<Recorder>()->total = NAN;
         EXPECT_EQ(WriteFails(b).where, "/P Recorder field total");
     }
+}
+
+// Two components of one type on an object: a reference to the second says which it is.
+TEST_F(SceneWriterTest, ASecondComponentOfATypeIsReferredToByItsIndex) {
+    Built b = Build(R"({"objects": [{"name": "P", "components": [
+        {"type": "Recorder", "fields": {"label": "first"}},
+        {"type": "Recorder", "fields": {"label": "second"}}]}]})");
+    SceneObject* p = b.scene->Root().FindChild("P");
+    p->GetComponents<Recorder>()[0]->peer = p->GetComponents<Recorder>()[1];
+    p->GetComponents<Recorder>()[1]->peer = p->GetComponents<Recorder>()[0];
+    const std::string once = Write(b);
+    EXPECT_NE(once.find("\"index\": 1"), std::string::npos) << once;
+    Built again = Build(once);
+    EXPECT_EQ(Write(again), once);
+    SceneObject* q = again.scene->Root().FindChild("P");
+    EXPECT_EQ(q->GetComponents<Recorder>()[0]->peer->label, "second");
+    EXPECT_EQ(q->GetComponents<Recorder>()[1]->peer->label, "first");
+
+    engine::SceneSpec plan;
+    ContentError e;
+    EXPECT_TRUE(engine::ContentReader::ReadScene(
+        R"({"objects": [{"name": "P", "components": [{"type": "Recorder",
+            "fields": {"peer": {"object": "/P", "component": "Recorder", "index": 2}}}]}]})",
+        "test.json", plan, e));
+    engine::SceneBuilder builder(plan, "Test");
+    EXPECT_FALSE(builder.BuildAll());
+    EXPECT_NE(builder.Error().message.find("has no Recorder component number 2"), std::string::npos)
+        << builder.Error().ToText();
 }
 
 TEST_F(SceneWriterTest, NumbersAndRotationsSettleAfterOneWrite) {

@@ -210,10 +210,12 @@ TEST_F(ZEKTUIStyleApplyTest, SelectableStepKeepsTheWidgetsSelectedStateAndSwapsA
 
     // Animation brings an animator back, enabled.
     style->ButtonStyles[0].transition = engine::SelectableTransition::Animation;
+    style->ButtonStyles[0].Animtor.UpdateMode = AnimatorUpdateMode::UnscaledTime;
     Pass(apply);
     engine::Animator* animator = apply->Owner().GetComponent<engine::Animator>();
     ASSERT_NE(animator, nullptr);
     EXPECT_TRUE(animator->Enabled());
+    EXPECT_EQ(animator->updateMode, engine::AnimatorUpdateMode::UnscaledTime);
     style->ButtonStyles[0].Animtor.enabled = false;
     engine::Log::ClearCapture();
     Pass(apply);
@@ -280,19 +282,36 @@ TEST_F(ZEKTUIStyleApplyTest, SoundPlayerIsMadeOnOnePassAndSetUpOnTheNext) {
     EXPECT_EQ(apply->Owner().GetComponent<engine::AudioSource>(), nullptr);
 }
 
-TEST_F(ZEKTUIStyleApplyTest, InputFieldEndOfEditSoundHasItsOwnHolder) {
+TEST_F(ZEKTUIStyleApplyTest, InputFieldEndOfEditSoundSitsOnTheFieldBesideTheValueChangeSound) {
     ZEKTUIStyleComponentInputField f("Name");
+    f.Sound.eventSoundSource.enabled = true;
+    f.Sound.eventSoundSource.Pitch = 0.5f;
     f.onEndEdit.enabled = true;
     f.onEndEdit.Pitch = 1.5f;
     f.characterLimit = 12;
     style->InputFieldStyles.push_back(f);
     ZEKTUIStyleApply* apply = Widget<engine::InputField>("Name", UIComponentType::InputField);
-    Pass(apply, 2);
+    // A player an older pass left on a holder child moves to the field.
+    engine::SceneObject* holder =
+        apply->Owner().GetScene()->CreateObject("EndEditSound", &apply->Owner());
+    apply->Source2 = holder->AddComponent<engine::AudioSource>();
+    Pass(apply, 3);
     EXPECT_EQ(apply->Owner().GetComponent<engine::InputField>()->characterLimit, 12);
+    ASSERT_TRUE(apply->Source1);
     ASSERT_TRUE(apply->Source2);
-    EXPECT_EQ(apply->Source2->Owner().Name(), ZEKTUIStyleApply::EndEditSoundObjectName);
+    EXPECT_EQ(&apply->Source2->Owner(), &apply->Owner());
+    EXPECT_NE(apply->Source1.Get(), apply->Source2.Get());
+    EXPECT_EQ(apply->Source1->pitch, 0.5f);
     EXPECT_EQ(apply->Source2->pitch, 1.5f);
-    EXPECT_FALSE(apply->Source1);
+    EXPECT_FALSE(apply->Source2->playOnAwake);
+    Frames(1);  // the holder's removal is done at the end of the frame
+    EXPECT_EQ(apply->Owner().FindChild("EndEditSound"), nullptr);
+    EXPECT_EQ(apply->Owner().GetComponents<engine::AudioSource>().size(), 2u);
+
+    style->InputFieldStyles[0].onEndEdit.enabled = false;
+    Pass(apply);
+    EXPECT_FALSE(apply->Source2);
+    EXPECT_EQ(apply->Owner().GetComponents<engine::AudioSource>().size(), 1u);
 }
 
 TEST_F(ZEKTUIStyleApplyTest, ThePlayingGamePlaysTheClickSound) {
