@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/io/FileReader.h"
 
 namespace engine {
 namespace {
@@ -79,11 +80,14 @@ OpenStatus StatusOf(int rc) {
 // many as the header announces (when its count is valid).
 bool LooksLikeStore(const std::filesystem::path& file, std::string& why) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        return true;  // missing (a new store), or not a file: opening it reports that
+    std::size_t checkedSize = 0;
+    bool missing = false;
+    std::string refused;
+    if (!FileReader::Check(file, FileReader::Kind::Store, checkedSize, missing, refused)) {
+        return true;  // missing (a new store), or refused: CanOpenStore reports that
     }
-    const std::uintmax_t size = std::filesystem::file_size(file, ec);
-    if (ec || size == 0) {
+    const std::uintmax_t size = checkedSize;
+    if (size == 0) {
         return true;
     }
     std::ifstream in(file, std::ios::binary);
@@ -199,7 +203,18 @@ int LoadValues(sqlite3* db, StoredValueMap& values, int& unknownKinds) {
 
 // Opens the file into s (whose connection is closed). On failure s is unchanged and why
 // says what went wrong.
+// A directory, device or pipe in the store's place, or a file far larger than any store, is
+// left as it is and not opened: SQLite would block on a pipe or read a device without end.
+bool CanOpenStore(const std::filesystem::path& file, std::string& why) {
+    std::size_t size = 0;
+    bool missing = false;
+    return FileReader::Check(file, FileReader::Kind::Store, size, missing, why) || missing;
+}
+
 OpenStatus TryOpen(Store& s, const std::filesystem::path& file, std::string& why) {
+    if (!CanOpenStore(file, why)) {
+        return OpenStatus::Failed;
+    }
     if (!LooksLikeStore(file, why)) {
         return OpenStatus::NotAStore;
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/io/ContentPaths.h"
+#include "engine/io/FileReader.h"
 #include "engine/scene/ContentReader.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneBuilder.h"
@@ -50,7 +51,7 @@ bool CheckContent(ContentError& error, std::size_t* checkedFiles) {
     }
     for (const auto& file : JsonFiles(ContentPaths::Root() / "scenes")) {
         std::string text, why;
-        if (!ContentPaths::ReadFile(file, text, why)) {
+        if (!FileReader::Read(file, FileReader::Kind::Content, text, why)) {
             error = {file.string(), "", why};
             return false;
         }
@@ -67,7 +68,7 @@ bool CheckContent(ContentError& error, std::size_t* checkedFiles) {
     }
     for (const auto& file : JsonFiles(ContentPaths::Root() / "assets")) {
         std::string text, why;
-        if (!ContentPaths::ReadFile(file, text, why)) {
+        if (!FileReader::Read(file, FileReader::Kind::Content, text, why)) {
             error = {file.string(), "", why};
             return false;
         }
