@@ -140,10 +140,18 @@ Font* Font::Get(const std::string& name, FontStyle style, FontStyle& synthetic) 
         return raw;
     };
     auto first = [&](const std::string& stem, bool& anyFile) -> Font* {
+        std::string damaged;
         for (const auto& path : FindFiles(stem)) {
             anyFile = true;
             if (Font* f = load(path)) {
+                if (!damaged.empty()) {
+                    Log::Error("Font " + damaged + " is damaged; " + path.string() +
+                               " is used in its place");
+                }
                 return f;
+            }
+            if (damaged.empty()) {
+                damaged = path.string();
             }
         }
         return nullptr;

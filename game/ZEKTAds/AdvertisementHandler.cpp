@@ -32,6 +32,10 @@ std::optional<std::pair<std::string, AdSchedule>> ReadScheduleFile(const std::st
     std::string text;
     std::string why;
     if (!engine::FileReader::Read(path, engine::FileReader::Kind::Schedule, text, why)) {
+        // A missing file is the usual first start; anything else is worth a line.
+        if (why != engine::FileReader::kNoSuchFile) {
+            Log::Warning("Ad schedule " + path + " cannot be read: " + why);
+        }
         return std::nullopt;
     }
     AdScheduleReadResult read = ReadAdSchedule(text);
