@@ -1,6 +1,8 @@
 #include "engine/ui/TrueTypeCheck.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -360,6 +362,7 @@ private:
             spans_[g] = {static_cast<std::size_t>(begin), static_cast<std::size_t>(end)};
         }
         points_.assign(glyphs_, kUnknown);
+        extents_.assign(glyphs_, 0);
         for (std::size_t g = 0; g < glyphs_; ++g) {
             if (!Outline(g, 0, error)) {
                 return false;
@@ -383,6 +386,7 @@ private:
         const auto [begin, end] = spans_[g];
         if (begin == end) {
             points_[g] = 0;
+            extents_[g] = 0;
             return true;
         }
         const Bytes glyph(data_, tables_.Find("glyf")->Begin() + begin,
@@ -396,7 +400,8 @@ private:
         const std::int16_t contours = glyph.S16(0);
         if (contours >= 0) {
             std::uint64_t points = 0;
-            if (!SimpleOutline(glyph, static_cast<std::size_t>(contours), points, name, error)) {
+            if (!SimpleOutline(glyph, static_cast<std::size_t>(contours), points, extents_[g], name,
+                               error)) {
                 return false;
             }
             points_[g] = points + 2u * static_cast<std::uint64_t>(contours);
@@ -408,6 +413,7 @@ private:
         }
         points_[g] = kVisiting;
         std::uint64_t total = 0;
+        double extent = 0;
         std::size_t at = 10;
         for (bool more = true; more;) {
             if (!glyph.Has(at, 4)) {
@@ -421,10 +427,35 @@ private:
                                        " places a component by matching points, which is "
                                        "not supported");
             }
+            const std::size_t argumentsAt = at;
             at += (flags & 1) ? 4 : 2;
+            const std::size_t matrixAt = at;
             at += (flags & 8) ? 2 : (flags & 64) ? 4 : (flags & 128) ? 8 : 0;
             if (!glyph.Has(0, at)) {
                 return Fail(error, name + "'s components run past its end");
+            }
+            // The placement as the rasteriser reads it: an offset and a 2x2 matrix in
+            // 2.14 fixed point.
+            double offsetX = 0, offsetY = 0;
+            if (flags & 1) {
+                offsetX = glyph.S16(argumentsAt);
+                offsetY = glyph.S16(argumentsAt + 2);
+            } else {
+                offsetX = static_cast<std::int8_t>(glyph.U8(argumentsAt));
+                offsetY = static_cast<std::int8_t>(glyph.U8(argumentsAt + 1));
+            }
+            const auto fixed = [&](std::size_t k) { return glyph.S16(matrixAt + k * 2) / 16384.0; };
+            double a = 1, b = 0, c = 0, d = 1;
+            if (flags & 8) {
+                a = d = fixed(0);
+            } else if (flags & 64) {
+                a = fixed(0);
+                d = fixed(1);
+            } else if (flags & 128) {
+                a = fixed(0);
+                b = fixed(1);
+                c = fixed(2);
+                d = fixed(3);
             }
             more = (flags & 32) != 0;
             if (part >= glyphs_) {
@@ -433,6 +464,17 @@ private:
             if (!Outline(part, depth + 1, error)) {
                 return false;
             }
+            // Placed points must still fit the rasteriser's 16-bit vertices.
+            const double e = extents_[part];
+            const double x =
+                std::hypot(a, b) * ((std::abs(a) + std::abs(c)) * e + std::abs(offsetX));
+            const double y =
+                std::hypot(c, d) * ((std::abs(b) + std::abs(d)) * e + std::abs(offsetY));
+            if (x >= 32767 || y >= 32767) {
+                return Fail(error, name + " places glyph " + std::to_string(part) +
+                                       " outside the coordinate range");
+            }
+            extent = std::max({extent, x, y});
             total += points_[part];
             if (total > kMaxOutlinePoints) {
                 return Fail(error, name + " adds up to more than " +
@@ -440,11 +482,14 @@ private:
             }
         }
         points_[g] = total;
+        extents_[g] = extent;
         return true;
     }
 
+    // `points` gets the outline's point count and `extent` its largest coordinate.
     bool SimpleOutline(const Bytes& glyph, std::size_t contours, std::uint64_t& points,
-                       const std::string& name, std::string& error) {
+                       double& extent, const std::string& name, std::string& error) {
+        extent = 0;
         if (contours == 0) {
             points = 0;
             return true;
@@ -492,6 +537,28 @@ private:
         if (!glyph.Has(at, coordinates)) {
             return Fail(error, name + "'s points run past its end");
         }
+        // The coordinates as the rasteriser sums them: in 32 bits, each kept as 16.
+        double largest = 0;
+        for (int axis = 0; axis < 2; ++axis) {
+            const std::uint8_t shortBit = axis == 0 ? 2 : 4, sameBit = axis == 0 ? 16 : 32;
+            std::int64_t sum = 0;
+            for (std::uint8_t f : flags) {
+                if (f & shortBit) {
+                    const std::int64_t d = glyph.U8(at++);
+                    sum += (f & sameBit) ? d : -d;
+                } else if (!(f & sameBit)) {
+                    sum += glyph.S16(at);
+                    at += 2;
+                }
+                if (sum > INT32_MAX || sum < INT32_MIN) {
+                    return Fail(error, name + "'s coordinates add up past 32 bits");
+                }
+                const auto kept =
+                    static_cast<std::int16_t>(static_cast<std::uint16_t>(sum & 0xffff));
+                largest = std::max(largest, std::abs(static_cast<double>(kept)));
+            }
+        }
+        extent = largest;
         // A last contour of one point off the curve makes the rasteriser look one point
         // past the outline.
         const std::size_t lastStart =
@@ -673,6 +740,7 @@ private:
     std::size_t glyphs_ = 0;
     std::vector<std::pair<std::size_t, std::size_t>> spans_;
     std::vector<std::uint64_t> points_;
+    std::vector<double> extents_;  // largest coordinate of each outline, placed
     std::set<std::size_t> checkedParts_;
 };
 

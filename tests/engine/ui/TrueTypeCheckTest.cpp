@@ -168,5 +168,19 @@ TEST(TrueTypeCheck, DamagedFontsAreRefusedWithTheReason) {
     }
 }
 
+// Found by fuzzing: a composite glyph whose component, placed, lies outside the 16-bit
+// coordinates the rasteriser stores its points in.
+TEST(TrueTypeCheck, FuzzFindingsStayRefused) {
+    std::ifstream in(std::string(CROPLINE_TEST_FIXTURES) +
+                         "/../fuzz/corpus/fuzz_font/regression-component-out-of-range",
+                     std::ios::binary);
+    const std::string font((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(font.empty());
+    std::string error;
+    EXPECT_FALSE(TrueTypeCheck::Check(reinterpret_cast<const unsigned char*>(font.data()),
+                                      font.size(), error));
+    EXPECT_EQ(error, "glyph 27 places glyph 28 outside the coordinate range");
+}
+
 }  // namespace
 }  // namespace engine
