@@ -14,6 +14,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/DataAsset.h"
 #include "engine/io/ContentPaths.h"
+#include "engine/io/PreferenceStore.h"
 #include "engine/render/BakedFont.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
@@ -107,6 +108,24 @@ TEST_F(FileReaderTest, StoreIsCheckedWithoutReading) {
     EXPECT_FALSE(FileReader::Check(OverCap(Kind::Store), Kind::Store, size, missing, error));
     EXPECT_NE(error.find("larger than the 512 MiB a preference store may be"), std::string::npos)
         << error;
+}
+
+// A pipe or a directory where the store should be is left as it is, never opened by SQLite
+// (which would wait on the pipe for ever): the run plays in memory and the player is told.
+TEST_F(FileReaderTest, TheStoreIsNeverOpenedOnAPipeOrAFolder) {
+    for (const char* name : {"pipe", "folder"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(PreferenceStore::Open(root / name));
+        const std::vector<std::string> notices = PreferenceStore::TakeNotices();
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_NE(
+            notices[0].find(std::string(name) == "pipe" ? "is a pipe, not a preference store"
+                                                        : "is a directory, not a preference store"),
+            std::string::npos)
+            << notices[0];
+        EXPECT_TRUE(fs::exists(root / name));
+    }
+    PreferenceStore::Close();
 }
 
 // Kernel tables report no size: they are read to their end (or their cap) all the same.
