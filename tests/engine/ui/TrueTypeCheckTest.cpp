@@ -147,6 +147,8 @@ TEST(TrueTypeCheck, DamagedFontsAreRefusedWithTheReason) {
              }
          },
          "glyph 1 (bytes"},
+        {"a kerning lookup list past its table",
+         [](Sfnt& f) { f.Put16(f.Table("GPOS") + 8, 0xfff0); }, "its 'GPOS' table is damaged"},
         {"a composite glyph made of itself",
          [](Sfnt& f) {
              const std::size_t g = f.FirstComposite();
