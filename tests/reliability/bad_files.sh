@@ -51,6 +51,12 @@ for c in "folder:is a directory, not a script file" \
         "$cropline" --headless --data-dir "$work/data" --fresh-data --script "$path"
 done
 
+# A schedule to lint that is no schedule file: exit 1 with the reason.
+expect "lint a folder" 1 "$work/folder: error: cannot be read: is a directory, not an ad schedule" \
+    "$cropline" --lint-schedule "$work/folder"
+expect "lint an empty file" 1 "cannot be read: is empty (0 bytes), not an ad schedule" \
+    "$cropline" --lint-schedule "$work/empty.script"
+
 # A damaged bundled font: the headless game starts, names the font and what is wrong with
 # it, and another copy of the face stands in.
 cp -r "$content" "$work/content"
