@@ -194,8 +194,12 @@ bool Font::DefaultUsable(std::string& error) {
     if (Get(kDefaultName, FontStyle::Normal, synthetic)) {
         return true;
     }
-    error = "no usable font: \"" + std::string(kDefaultName) + "\" and every font in " +
-            (ContentPaths::Root() / "fonts").string() + " are missing or damaged";
+    std::string folders;
+    for (const auto& folder : SearchFolders()) {
+        folders += (folders.empty() ? "" : " and ") + folder.string();
+    }
+    error = "no usable font: \"" + std::string(kDefaultName) + "\" and every font in " + folders +
+            " are missing or damaged";
     return false;
 }
 
