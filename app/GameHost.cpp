@@ -16,11 +16,13 @@
 #include "engine/core/Time.h"
 #include "engine/io/ContentPaths.h"
 #include "engine/io/DataFolders.h"
+#include "engine/io/FileReader.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/script/Script.h"
 #include "engine/script/ScriptRunner.h"
+#include "engine/ui/Font.h"
 #include "game/autoplay/Pilot.h"
 
 namespace app {
@@ -48,6 +50,11 @@ bool GameHost::Boot() {
     }
     if (!options_.dataDir.empty()) {
         engine::DataFolders::SetOverride(options_.dataDir);
+    }
+    // Every screen shows text: without a usable font the game stops here, saying so.
+    if (std::string why; !engine::Font::DefaultUsable(why)) {
+        engine::Log::Error(why);
+        return false;
     }
     if (std::string why; !engine::DataFolders::Known(why)) {
         engine::Log::Error(why + "; give one with --data-dir DIR");
@@ -117,7 +124,7 @@ int GameHost::RunHeadless() {
 
 int GameHost::RunScript() {
     std::string text, why;
-    if (!engine::ContentPaths::ReadFile(options_.script, text, why)) {
+    if (!engine::FileReader::Read(options_.script, engine::FileReader::Kind::Script, text, why)) {
         std::fprintf(stderr, "%s: %s\n", options_.script.c_str(), why.c_str());
         return 2;
     }
@@ -126,6 +133,12 @@ int GameHost::RunScript() {
     if (!engine::ParseScript(text, commands, parseError)) {
         std::fprintf(stderr, "%s:%d: %s\n", options_.script.c_str(), parseError.line,
                      parseError.message.c_str());
+        return 2;
+    }
+    if (commands.empty()) {
+        // A run that checks nothing must not be reported as passed.
+        std::fprintf(stderr, "%s: holds no commands (only blank lines and comments)\n",
+                     options_.script.c_str());
         return 2;
     }
     const float dt = FixedFrameTime();

@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/io/ContentPaths.h"
+#include "engine/io/FileReader.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/scene/ContentReader.h"
 #include "engine/scene/SceneBuilder.h"
@@ -83,8 +84,8 @@ void ReadAndBuildFarm(benchmark::State& state) {
     engine::Log::SetEcho(false);
     engine::World world;
     std::string text, why;
-    if (!engine::ContentPaths::ReadFile(engine::ContentPaths::Root() / "scenes" / "GamePlay.json",
-                                        text, why)) {
+    if (!engine::FileReader::Read(engine::ContentPaths::Root() / "scenes" / "GamePlay.json",
+                                  engine::FileReader::Kind::Content, text, why)) {
         state.SkipWithError(why.c_str());
         return;
     }

@@ -6,26 +6,16 @@
 #include <filesystem>
 
 #include "engine/io/ContentPaths.h"
+#include "engine/io/FileReader.h"
 #include "engine/scene/Resources.h"
 
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wconversion"
-#pragma GCC diagnostic ignored "-Wsign-conversion"
-#pragma GCC diagnostic ignored "-Wshadow"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wunused-variable"
-#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#endif
+// clang-format off
+#include "engine/core/ThirdPartyBegin.h"
 #define STB_VORBIS_NO_STDIO
 #define STB_VORBIS_NO_PUSHDATA_API
 #include <stb_vorbis.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
+#include "engine/core/ThirdPartyEnd.h"
+// clang-format on
 
 namespace engine {
 namespace {
@@ -44,11 +34,11 @@ std::shared_ptr<void> LoadClip(const std::string& name, ContentError& error) {
     for (const std::string& stem : stems) {
         for (const char* ext : {".wav", ".ogg"}) {
             std::filesystem::path file = base / (stem + ext);
-            if (!std::filesystem::is_regular_file(file, ec)) {
+            if (!std::filesystem::exists(file, ec)) {
                 continue;
             }
             std::string bytes, why;
-            if (!ContentPaths::ReadFile(file, bytes, why)) {
+            if (!FileReader::Read(file, FileReader::Kind::Sound, bytes, why)) {
                 error = {file.string(), "", why};
                 return nullptr;
             }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/io/ContentPaths.h"
+#include "engine/io/FileReader.h"
 #include "engine/scene/Resources.h"
 
 namespace engine {
@@ -10,8 +11,10 @@ namespace {
 std::shared_ptr<void> LoadMixer(const std::string& name, ContentError& error) {
     auto file = ContentPaths::Asset(name);
     std::string text, why;
-    if (!ContentPaths::ReadFile(file, text, why)) {
-        error = {file.string(), "", "no audio mixer \"" + name + "\" (" + why + ")"};
+    if (!FileReader::Read(file, FileReader::Kind::Content, text, why)) {
+        error = {
+            file.string(), "",
+            why == FileReader::kNoSuchFile ? "no audio mixer \"" + name + "\" (" + why + ")" : why};
         return nullptr;
     }
     auto mixer = Resources::ReadDataAsset(text, file.string(), &AudioMixer::StaticType(), error);

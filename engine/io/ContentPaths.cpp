@@ -1,7 +1,5 @@
 #include "engine/io/ContentPaths.h"
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include <unistd.h>
@@ -71,23 +69,6 @@ bool ContentPaths::IsRelativeName(const std::string& name) {
             return false;
         }
     }
-    return true;
-}
-
-bool ContentPaths::ReadFile(const std::filesystem::path& file, std::string& out,
-                            std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot open the file";
-        return false;
-    }
-    std::ostringstream s;
-    s << in.rdbuf();
-    if (in.bad()) {
-        error = "cannot read the file";
-        return false;
-    }
-    out = s.str();
     return true;
 }
 

@@ -19,8 +19,6 @@ public:
     static std::filesystem::path BuildList();
     // A name from content may only lead below its folder: not empty, not absolute, no "..".
     static bool IsRelativeName(const std::string& name);
-    // Reads a whole file; false (and `error` says why) when it cannot be read.
-    static bool ReadFile(const std::filesystem::path& file, std::string& out, std::string& error);
 };
 
 }  // namespace engine

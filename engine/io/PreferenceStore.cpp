@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/io/FileReader.h"
 #include "engine/io/WriteAheadLog.h"
 
 namespace engine {
@@ -142,11 +143,14 @@ std::string WhyReadOnly(const std::filesystem::path& file) {
 // many as the header announces (when its count is valid).
 bool LooksLikeStore(const std::filesystem::path& file, std::string& why) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        return true;  // missing (a new store), or not a file: opening it reports that
+    std::size_t checkedSize = 0;
+    bool missing = false;
+    std::string refused;
+    if (!FileReader::Check(file, FileReader::Kind::Store, checkedSize, missing, refused)) {
+        return true;  // missing (a new store), or refused: CanOpenStore reports that
     }
-    const std::uintmax_t size = std::filesystem::file_size(file, ec);
-    if (ec || size == 0) {
+    const std::uintmax_t size = checkedSize;
+    if (size == 0) {
         return true;
     }
     std::ifstream in(file, std::ios::binary);
@@ -260,9 +264,20 @@ int LoadValues(sqlite3* db, StoredValueMap& values, int& unknownKinds) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// A directory, device or pipe in the store's place, or a file far larger than any store, is
+// left as it is and not opened: SQLite would block on a pipe or read a device without end.
+bool CanOpenStore(const std::filesystem::path& file, std::string& why) {
+    std::size_t size = 0;
+    bool missing = false;
+    return FileReader::Check(file, FileReader::Kind::Store, size, missing, why) || missing;
+}
+
 // Opens the file for reading and writing into s (which is reset). On failure s is unchanged
 // and why says what went wrong.
 OpenStatus TryOpen(Store& s, const std::filesystem::path& file, std::string& why) {
+    if (!CanOpenStore(file, why)) {
+        return OpenStatus::Failed;
+    }
     sqlite3* db = nullptr;
     int rc =
         sqlite3_open_v2(file.c_str(), &db,
@@ -603,6 +618,9 @@ bool PreferenceStore::Open(const std::filesystem::path& file, Access access) {
         if (ec) {
             return fallBack("cannot create its folder (" + ec.message() + ")");
         }
+    }
+    if (std::string refused; !CanOpenStore(file, refused)) {
+        return fallBack(refused + "; it is left as it is");
     }
     std::string readOnly =
         access == Access::ReadOnly ? "it was opened for reading only" : WhyReadOnly(file);

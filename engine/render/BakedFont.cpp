@@ -3,25 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/io/ContentPaths.h"
+#include "engine/io/FileReader.h"
 #include "engine/scene/Resources.h"
-
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wconversion"
-#pragma GCC diagnostic ignored "-Wsign-conversion"
-#pragma GCC diagnostic ignored "-Wshadow"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-// Static: the UI may carry its own copy of stb_truetype.
-#define STBTT_STATIC
-#define STB_TRUETYPE_IMPLEMENTATION
-#include <stb_truetype.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
+#include "engine/ui/StbTrueType.h"
+#include "engine/ui/TrueTypeCheck.h"
 
 namespace engine {
 namespace {
@@ -30,25 +17,53 @@ constexpr char32_t kFirst = 32;
 constexpr char32_t kLast = 383;  // Latin-1 and Latin Extended-A
 constexpr int kAtlasSize = 1024;
 
+std::shared_ptr<BakedFont> FromFile(const std::string& name, const std::filesystem::path& file,
+                                    std::string& why) {
+    std::string bytes;
+    if (!FileReader::Read(file, FileReader::Kind::Font, bytes, why)) {
+        return nullptr;
+    }
+    return BakedFont::FromTtf(name, std::move(bytes), why);
+}
+
+// A font by name; when its file is there but damaged, the first sound bundled font stands
+// in for it (logged with both names), so that a damaged file costs its looks, not the text.
 std::shared_ptr<void> LoadFont(const std::string& name, ContentError& error) {
-    std::filesystem::path file = ContentPaths::Root() / "fonts" / (name + ".ttf");
+    const std::filesystem::path folder = ContentPaths::Root() / "fonts";
+    std::filesystem::path file = folder / (name + ".ttf");
     if (name.empty() || name.find("..") != std::string::npos || name.front() == '/') {
         error = {file.string(), "", "\"" + name + "\" is not a font name"};
         return nullptr;
     }
-    std::string bytes, why;
-    if (!ContentPaths::ReadFile(file, bytes, why)) {
+    std::string why;
+    if (auto font = FromFile(name, file, why)) {
+        return font;
+    }
+    if (why == FileReader::kNoSuchFile) {
         error = {file.string(), "", "no font \"" + name + "\" (" + why + ")"};
         return nullptr;
     }
-    auto font = BakedFont::FromTtf(name, std::move(bytes), why);
-    if (!font) {
-        error = {file.string(), "", why};
+    error = {file.string(), "", why};
+    std::vector<std::filesystem::path> others;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (entry.path() != file && entry.path().extension() == ".ttf") {
+            others.push_back(entry.path());
+        }
     }
-    return font;
+    std::sort(others.begin(), others.end());
+    for (const auto& other : others) {
+        std::string otherWhy;
+        if (auto font = FromFile(name, other, otherWhy)) {
+            Log::Error("Font " + file.string() + " cannot be used: " + why + "; " + other.string() +
+                       " is used in its place");
+            return font;
+        }
+    }
+    return nullptr;
 }
 
-[[maybe_unused]] const bool kLoader =
+[[maybe_unused]] const bool kBakedFontLoader =
     (Resources::RegisterLoader(BakedFont::StaticType(), &LoadFont), true);
 
 // Decodes one code point; malformed bytes read as U+FFFD and advance by one.
@@ -84,9 +99,11 @@ CROPLINE_REGISTER_ASSET(BakedFont)
 std::shared_ptr<BakedFont> BakedFont::FromTtf(std::string name, std::string bytes,
                                               std::string& error) {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (!TrueTypeCheck::Check(data, bytes.size(), error)) {
+        return nullptr;
+    }
     stbtt_fontinfo info;
-    if (bytes.size() < 12 || stbtt_GetFontOffsetForIndex(data, 0) < 0 ||
-        !stbtt_InitFont(&info, data, stbtt_GetFontOffsetForIndex(data, 0))) {
+    if (!stbtt_InitFont(&info, data, 0)) {
         error = "not a TrueType font";
         return nullptr;
     }

@@ -5,31 +5,8 @@
 #include <cstring>
 
 #include "engine/io/ContentPaths.h"
-
-// Static: other parts of the engine may carry their own copy of stb.
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wconversion"
-#pragma GCC diagnostic ignored "-Wsign-conversion"
-#pragma GCC diagnostic ignored "-Wshadow"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_NO_STDIO
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_ONLY_TGA
-#define STBI_ONLY_BMP
-#include <stb_image.h>
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb_image_write.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
+#include "engine/io/FileReader.h"
+#include "engine/render/StbImage.h"
 
 namespace engine {
 namespace {
@@ -84,7 +61,7 @@ bool ImageData::Decode(const std::uint8_t* bytes, std::size_t size, ImageData& o
 
 bool ImageData::LoadFile(const std::filesystem::path& file, ImageData& out, std::string& error) {
     std::string bytes, why;
-    if (!ContentPaths::ReadFile(file, bytes, why)) {
+    if (!FileReader::Read(file, FileReader::Kind::Picture, bytes, why)) {
         error = file.string() + ": " + why;
         return false;
     }
@@ -103,7 +80,7 @@ std::filesystem::path ImageData::Find(const std::string& name) {
     std::error_code ec;
     for (const char* ext : {".png", ".jpg", ".jpeg", ".tga", ".bmp"}) {
         std::filesystem::path p = base / (name + ext);
-        if (std::filesystem::is_regular_file(p, ec)) {
+        if (std::filesystem::exists(p, ec)) {  // the checked read refuses what is no file
             return p;
         }
     }

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "engine/io/ContentPaths.h"
+#include "engine/io/FileReader.h"
 #include "engine/render/AssetLookup.h"
 #include "engine/scene/Resources.h"
 
@@ -46,8 +47,10 @@ std::shared_ptr<void> LoadMaterial(const std::string& name, ContentError& error)
     }
     auto file = ContentPaths::Asset(name);
     std::string text, why;
-    if (!ContentPaths::ReadFile(file, text, why)) {
-        error = {file.string(), "", "no material \"" + name + "\" (" + why + ")"};
+    if (!FileReader::Read(file, FileReader::Kind::Content, text, why)) {
+        error = {
+            file.string(), "",
+            why == FileReader::kNoSuchFile ? "no material \"" + name + "\" (" + why + ")" : why};
         return nullptr;
     }
     auto loaded = Resources::ReadDataAsset(text, file.string(), &Material::StaticType(), error);

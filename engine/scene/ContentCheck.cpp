@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/io/ContentPaths.h"
+#include "engine/io/FileReader.h"
 #include "engine/scene/ContentReader.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneBuilder.h"
@@ -77,7 +78,7 @@ std::vector<fs::path> JsonFiles(const fs::path& folder, std::vector<ContentError
 
 bool ReadText(const fs::path& file, std::string& text, std::vector<ContentError>& problems) {
     std::string why;
-    if (!ContentPaths::ReadFile(file, text, why)) {
+    if (!FileReader::Read(file, FileReader::Kind::Content, text, why)) {
         problems.push_back({file.string(), "", why});
         return false;
     }

@@ -7,6 +7,7 @@
 #include "engine/core/DataAsset.h"
 #include "engine/core/Log.h"
 #include "engine/io/ContentPaths.h"
+#include "engine/io/FileReader.h"
 #include "engine/scene/ContentReader.h"
 #include "engine/scene/SceneBuilder.h"
 
@@ -27,10 +28,11 @@ std::shared_ptr<void> LoadText(const std::string& name, ContentError& error) {
     std::error_code ec;
     auto folder = ContentPaths::TextFolder();
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        if (entry.is_regular_file() && entry.path().stem().string() == name) {
+        // Whatever the entry is: the checked read refuses a directory or device by name.
+        if (entry.path().stem().string() == name) {
             auto asset = std::make_shared<TextAsset>();
             std::string why;
-            if (!ContentPaths::ReadFile(entry.path(), asset->text, why)) {
+            if (!FileReader::Read(entry.path(), FileReader::Kind::Text, asset->text, why)) {
                 error = {entry.path().string(), "", why};
                 return nullptr;
             }
@@ -90,8 +92,10 @@ std::shared_ptr<void> Resources::TryLoad(const TypeInfo& type, const std::string
     } else if (type.kind == TypeKind::Asset) {
         auto file = ContentPaths::Asset(name);
         std::string text, why;
-        if (!ContentPaths::ReadFile(file, text, why)) {
-            error = {file.string(), "", "no data asset \"" + name + "\" (" + why + ")"};
+        if (!FileReader::Read(file, FileReader::Kind::Content, text, why)) {
+            error = {file.string(), "",
+                     why == FileReader::kNoSuchFile ? "no data asset \"" + name + "\" (" + why + ")"
+                                                    : why};
         } else {
             loaded = ReadDataAsset(text, file.string(), &type, error);
         }

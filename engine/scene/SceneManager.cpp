@@ -6,6 +6,7 @@
 #include "engine/core/SystemRegistry.h"
 #include "engine/core/World.h"
 #include "engine/io/ContentPaths.h"
+#include "engine/io/FileReader.h"
 #include "engine/scene/ContentReader.h"
 #include "engine/scene/SceneBuilder.h"
 
@@ -37,8 +38,9 @@ std::unique_ptr<SceneBuilder> SceneManager::Prepare(const std::string& name, Con
         error = {file.string(), "", "\"" + name + "\" is not a scene name"};
         return nullptr;
     }
-    if (!ContentPaths::ReadFile(file, text, why)) {
-        error = {file.string(), "", "no scene \"" + name + "\" (" + why + ")"};
+    if (!FileReader::Read(file, FileReader::Kind::Content, text, why)) {
+        error = {file.string(), "",
+                 why == FileReader::kNoSuchFile ? "no scene \"" + name + "\" (" + why + ")" : why};
         return nullptr;
     }
     SceneSpec plan;
@@ -114,7 +116,7 @@ std::vector<std::string> SceneManager::BuildScenes(ContentError* errorOut) {
     std::string text, why;
     ContentError error;
     auto file = ContentPaths::BuildList();
-    if (!ContentPaths::ReadFile(file, text, why)) {
+    if (!FileReader::Read(file, FileReader::Kind::Content, text, why)) {
         error = {file.string(), "", why};
     } else if (ContentReader::ReadBuildList(text, file.string(), scenes, error)) {
         return scenes;

@@ -1,6 +1,7 @@
 #include "engine/scene/TemplateLibrary.h"
 
 #include "engine/io/ContentPaths.h"
+#include "engine/io/FileReader.h"
 #include "engine/scene/ContentReader.h"
 #include "engine/scene/SceneBuilder.h"
 
@@ -32,8 +33,10 @@ SceneObject* TemplateLibrary::Get(const std::string& name, ContentError& error) 
         return nullptr;
     }
     std::string text, why;
-    if (!ContentPaths::ReadFile(file, text, why)) {
-        error = {file.string(), "", "no template \"" + name + "\" (" + why + ")"};
+    if (!FileReader::Read(file, FileReader::Kind::Content, text, why)) {
+        error = {
+            file.string(), "",
+            why == FileReader::kNoSuchFile ? "no template \"" + name + "\" (" + why + ")" : why};
         return nullptr;
     }
     SceneSpec plan;

@@ -2,17 +2,14 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 
 #include "engine/core/Log.h"
 #include "engine/io/ContentPaths.h"
-
-#define STBTT_STATIC
-#define STB_TRUETYPE_IMPLEMENTATION
-#include "stb_truetype.h"
+#include "engine/io/FileReader.h"
+#include "engine/ui/StbTrueType.h"
+#include "engine/ui/TrueTypeCheck.h"
 
 namespace engine {
 
@@ -31,6 +28,7 @@ struct Library {
     std::map<std::string, std::unique_ptr<Font>> faces;  // by file path
     std::map<std::pair<std::string, int>, std::pair<Font*, FontStyle>> resolved;
     std::set<std::string> missing;
+    std::set<std::string> unusable;  // files found damaged (each reported once)
     std::uint32_t nextAtlasId = 1;
 };
 
@@ -43,17 +41,34 @@ std::vector<std::filesystem::path> SearchFolders() {
     return {ContentPaths::Root() / "fonts", "/usr/share/fonts/truetype/dejavu"};
 }
 
-std::filesystem::path FindFile(const std::string& stem) {
+// Every file for a face name, in search order: the content's before the system's.
+std::vector<std::filesystem::path> FindFiles(const std::string& stem) {
+    std::vector<std::filesystem::path> found;
     for (const auto& folder : SearchFolders()) {
         for (const char* ext : {".ttf", ".otf"}) {
             std::filesystem::path p = folder / (stem + ext);
             std::error_code ec;
-            if (std::filesystem::is_regular_file(p, ec)) {
-                return p;
+            if (std::filesystem::exists(p, ec)) {
+                found.push_back(p);
             }
         }
     }
-    return {};
+    return found;
+}
+
+// The bundled fonts, by name, to stand in for a damaged one.
+std::vector<std::filesystem::path> BundledFonts() {
+    std::vector<std::filesystem::path> found;
+    std::error_code ec;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(ContentPaths::Root() / "fonts", ec)) {
+        const auto ext = entry.path().extension();
+        if (ext == ".ttf" || ext == ".otf") {
+            found.push_back(entry.path());
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 std::vector<std::string> StyleStems(const std::string& name, FontStyle style) {
@@ -96,16 +111,27 @@ Font* Font::Get(const std::string& name, FontStyle style, FontStyle& synthetic) 
         synthetic = it->second.second;
         return it->second.first;
     }
+    // A face from one file; null (reported once per file) when the file cannot be read or
+    // is not a sound TrueType font.
     auto load = [&](const std::filesystem::path& path) -> Font* {
         std::string file = path.string();
         if (auto it = lib.faces.find(file); it != lib.faces.end()) {
             return it->second.get();
         }
-        std::ifstream in(path, std::ios::binary);
-        std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)),
-                                        std::istreambuf_iterator<char>());
-        std::unique_ptr<Font> font(new Font(name, std::move(data)));
+        if (lib.unusable.count(file)) {
+            return nullptr;
+        }
+        std::string bytes, why;
+        if (!FileReader::Read(path, FileReader::Kind::Font, bytes, why) ||
+            !TrueTypeCheck::Check(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                  bytes.size(), why)) {
+            lib.unusable.insert(file);
+            Log::Error("Font " + file + " cannot be used: " + why);
+            return nullptr;
+        }
+        std::unique_ptr<Font> font(new Font(name, {bytes.begin(), bytes.end()}));
         if (!font->Valid()) {
+            lib.unusable.insert(file);
             Log::Error("Font " + file + " is not a TrueType font");
             return nullptr;
         }
@@ -113,27 +139,68 @@ Font* Font::Get(const std::string& name, FontStyle style, FontStyle& synthetic) 
         lib.faces[file] = std::move(font);
         return raw;
     };
+    auto first = [&](const std::string& stem, bool& anyFile) -> Font* {
+        std::string damaged;
+        for (const auto& path : FindFiles(stem)) {
+            anyFile = true;
+            if (Font* f = load(path)) {
+                if (!damaged.empty()) {
+                    Log::Error("Font " + damaged + " is damaged; " + path.string() +
+                               " is used in its place");
+                }
+                return f;
+            }
+            if (damaged.empty()) {
+                damaged = path.string();
+            }
+        }
+        return nullptr;
+    };
     Font* face = nullptr;
+    bool anyFile = false;
     synthetic = FontStyle::Normal;
     for (const std::string& stem : StyleStems(name, style)) {
-        if (auto path = FindFile(stem); !path.empty()) {
-            face = load(path);
-            if (face) {
+        if ((face = first(stem, anyFile))) {
+            break;
+        }
+    }
+    if (!face && style != FontStyle::Normal) {
+        face = first(name, anyFile);
+        synthetic = style;
+    }
+    if (!face && anyFile) {
+        // Every file of the face is damaged: another bundled font stands in, imitating the
+        // style asked for.
+        for (const auto& path : BundledFonts()) {
+            if ((face = load(path))) {
+                synthetic = style;
+                Log::Error("Font \"" + name + "\" is damaged; " + path.string() +
+                           " is used in its place");
                 break;
             }
         }
     }
-    if (!face && style != FontStyle::Normal) {
-        if (auto path = FindFile(name); !path.empty()) {
-            face = load(path);
-            synthetic = style;
-        }
-    }
     if (!face && lib.missing.insert(name).second) {
-        Log::Error("Font \"" + name + "\" not found in " + SearchFolders().front().string());
+        Log::Error(
+            anyFile ? "Font \"" + name + "\": no usable font in " + SearchFolders().front().string()
+                    : "Font \"" + name + "\" not found in " + SearchFolders().front().string());
     }
     lib.resolved[key] = {face, synthetic};
     return face;
+}
+
+bool Font::DefaultUsable(std::string& error) {
+    FontStyle synthetic = FontStyle::Normal;
+    if (Get(kDefaultName, FontStyle::Normal, synthetic)) {
+        return true;
+    }
+    std::string folders;
+    for (const auto& folder : SearchFolders()) {
+        folders += (folders.empty() ? "" : " and ") + folder.string();
+    }
+    error = "no usable font: \"" + std::string(kDefaultName) + "\" and every font in " + folders +
+            " are missing or damaged";
+    return false;
 }
 
 Font* Font::FindByAtlas(std::uint32_t id) {
@@ -150,6 +217,7 @@ void Font::ClearAll() {
     lib.faces.clear();
     lib.resolved.clear();
     lib.missing.clear();
+    lib.unusable.clear();
 }
 
 void Font::Reset(int width, int height) {
@@ -210,13 +278,17 @@ const Font::Glyph& Font::GetGlyph(std::uint32_t codepoint, int pixelSize) {
     int ix0 = 0, iy0 = 0, ix1 = 0, iy1 = 0;
     stbtt_GetCodepointBitmapBox(info, cp, scale, scale, &ix0, &iy0, &ix1, &iy1);
     int w = ix1 - ix0, h = iy1 - iy0;
-    if (w > 0 && h > 0) {
+    // A glyph wider than the atlas or taller than its largest height (a huge size or a
+    // damaged box) keeps its advance and draws nothing.
+    if (w > 0 && h > 0 && w + kPad <= width_ && h + kPad <= kMaxSize) {
         int x = 0, y = 0;
         if (!Pack(w, h, x, y)) {
             // Full at its largest: start over with this glyph first. Callers see the
             // generation change and lay their text out again.
             Reset(width_, height_);
-            Pack(w, h, x, y);
+            if (!Pack(w, h, x, y)) {
+                return glyphs_.emplace(key, g).first->second;
+            }
         }
         stbtt_MakeCodepointBitmap(
             info,

@@ -32,7 +32,15 @@ public:
     // NAME-BoldOblique or NAME-BoldItalic when such a file exists. Without one the regular
     // face is returned and `synthetic` says which style the caller must imitate. Null
     // (logged once) when no file is found.
+    //
+    // A file that cannot be read or fails TrueTypeCheck is logged once with its name and
+    // the reason and is skipped; when every file of the face is unusable, the first usable
+    // bundled font (content/fonts) stands in for it, with a log line saying so.
     static Font* Get(const std::string& name, FontStyle style, FontStyle& synthetic);
+    // Whether the default face (or a bundled font standing in for it) can be used; false
+    // with a message for the player when none can.
+    static bool DefaultUsable(std::string& error);
+    static constexpr const char* kDefaultName = "DejaVuSans";
     static Font* FindByAtlas(std::uint32_t atlasId);
     // Forgets every face (tests; the atlases' ids are never reused).
     static void ClearAll();

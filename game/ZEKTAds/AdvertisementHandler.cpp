@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/ContentPaths.h"
 #include "engine/io/DataFolders.h"
+#include "engine/io/FileReader.h"
 #include "game/ZEKTAds/AdInitializer.h"
 #include "game/ZEKTAds/AdScheduleReader.h"
 #include "game/ZEKTAds/AdStartupError.h"
@@ -30,7 +31,11 @@ std::unique_ptr<AdvertisementHandler>& Shared() {
 std::optional<std::pair<std::string, AdSchedule>> ReadScheduleFile(const std::string& path) {
     std::string text;
     std::string why;
-    if (!engine::ContentPaths::ReadFile(path, text, why)) {
+    if (!engine::FileReader::Read(path, engine::FileReader::Kind::Schedule, text, why)) {
+        // A missing file is the usual first start; anything else is worth a line.
+        if (why != engine::FileReader::kNoSuchFile) {
+            Log::Warning("Ad schedule " + path + " cannot be read: " + why);
+        }
         return std::nullopt;
     }
     AdScheduleReadResult read = ReadAdSchedule(text);

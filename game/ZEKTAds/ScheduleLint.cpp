@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/io/ContentPaths.h"
+#include "engine/io/FileReader.h"
 #include "game/ZEKTAds/AdScheduleReader.h"
 
 namespace game {
@@ -35,7 +36,7 @@ int LintScheduleText(std::string_view text, std::string_view name, std::ostream&
 int LintSchedule(const std::filesystem::path& path, std::ostream& out) {
     std::string text;
     std::string why;
-    if (!engine::ContentPaths::ReadFile(path, text, why)) {
+    if (!engine::FileReader::Read(path, engine::FileReader::Kind::Schedule, text, why)) {
         out << path.string() << ": error: cannot be read: " << why << '\n';
         return 1;
     }

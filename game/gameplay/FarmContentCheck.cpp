@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/io/ContentPaths.h"
+#include "engine/io/FileReader.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/ContentReader.h"
 #include "engine/scene/SceneBuilder.h"
@@ -440,7 +441,7 @@ bool FarmContentCheck::CheckScene(const engine::SceneObject& root, std::string& 
 bool FarmContentCheck::CheckContentScene(const std::string& sceneName, std::string& error) {
     const auto file = engine::ContentPaths::Root() / "scenes" / (sceneName + ".json");
     std::string text, why;
-    if (!engine::ContentPaths::ReadFile(file, text, why)) {
+    if (!engine::FileReader::Read(file, engine::FileReader::Kind::Content, text, why)) {
         error = file.string() + ": " + why;
         return false;
     }

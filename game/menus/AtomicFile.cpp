@@ -5,8 +5,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+
+#include "engine/io/FileReader.h"
 
 namespace game {
 namespace {
@@ -69,19 +69,11 @@ bool AtomicFile::Write(const std::filesystem::path& file, std::string_view bytes
 }
 
 bool AtomicFile::Read(const std::filesystem::path& file, std::string& bytes, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::error_code ec;
-        error = Why(file, std::filesystem::exists(file, ec) ? "cannot be read" : "no such file");
+    std::string why;
+    if (!engine::FileReader::Read(file, engine::FileReader::Kind::Save, bytes, why)) {
+        error = Why(file, why);
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        error = Why(file, "cannot be read");
-        return false;
-    }
-    bytes = text.str();
     return true;
 }
 

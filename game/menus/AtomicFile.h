@@ -15,7 +15,9 @@ public:
     // the old file is then left as it was.
     static bool Write(const std::filesystem::path& file, std::string_view bytes,
                       std::string& error);
-    // Reads a whole file; false (and `error` names the file and why) when it cannot be read.
+    // Reads a whole saved file through the engine's checked read (a regular file, not
+    // empty, within the saved-file cap); false (and `error` names the file and why) when it
+    // cannot be read.
     static bool Read(const std::filesystem::path& file, std::string& bytes, std::string& error);
 };
 

@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/io/ContentPaths.h"
+#include "engine/io/FileReader.h"
 #include "engine/scene/ContentReader.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/SceneWriter.h"
@@ -191,7 +192,8 @@ std::vector<std::string> AllWithAppliers() {
                 continue;
             }
             std::string text, why;
-            if (engine::ContentPaths::ReadFile(entry.path(), text, why) &&
+            if (engine::FileReader::Read(entry.path(), engine::FileReader::Kind::Content, text,
+                                         why) &&
                 text.find("\"ZEKTUIStyleApply\"") != std::string::npos) {
                 out.push_back(prefix + entry.path().stem().string());
             }
@@ -273,7 +275,8 @@ int RunStyleAuthoring(const std::vector<std::string>& scenes) {
         std::string error;
         std::optional<Target> target = TargetOf(name, error);
         std::string text, why;
-        if (target && !engine::ContentPaths::ReadFile(target->file, text, why)) {
+        if (target &&
+            !engine::FileReader::Read(target->file, engine::FileReader::Kind::Content, text, why)) {
             error = target->file.string() + ": " + why;
             target.reset();
         }

@@ -1,9 +1,10 @@
 #include "engine/platform/net/NetworkReachability.h"
 
 #include <atomic>
-#include <fstream>
 #include <sstream>
 #include <string>
+
+#include "engine/io/FileReader.h"
 
 namespace engine {
 namespace {
@@ -24,9 +25,20 @@ bool ParseHex(const std::string& text, unsigned long& out) {
     }
 }
 
+// The kernel's table as text; empty when it cannot be read. The files under /proc report no
+// size, so they are read up to the system-table cap (a larger table, or a FIFO or device put
+// in a test folder's place, counts as unreadable: no route).
+std::istringstream Table(const std::filesystem::path& file) {
+    std::string text, why;
+    if (!FileReader::Read(file, FileReader::Kind::SystemTable, text, why)) {
+        text.clear();
+    }
+    return std::istringstream(text);
+}
+
 // /proc/net/route: a header, then "Iface Destination Gateway Flags RefCnt Use Metric Mask ...".
 bool Ipv4DefaultRoute(const std::filesystem::path& file) {
-    std::ifstream in(file);
+    std::istringstream in = Table(file);
     std::string line;
     if (!std::getline(in, line)) {
         return false;
@@ -54,7 +66,7 @@ bool Ipv4DefaultRoute(const std::filesystem::path& file) {
 // /proc/net/ipv6_route: "dest destPrefixLen src srcPrefixLen nextHop metric refCnt use flags
 // iface", no header.
 bool Ipv6DefaultRoute(const std::filesystem::path& file) {
-    std::ifstream in(file);
+    std::istringstream in = Table(file);
     std::string line;
     while (std::getline(in, line)) {
         std::istringstream fields(line);

@@ -43,7 +43,7 @@ public:
     // Polls until done or `realSeconds` have passed (tools and tests); true when done.
     bool WaitFor(double realSeconds);
 
-    // Decodes picture bytes as a download does; false with the reason.
+    // Decodes picture bytes as a download does (PictureDecoder); false with the reason.
     static bool DecodePicture(const std::string& bytes, std::size_t maxPixels, ImageData& out,
                               std::string& error);
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/DataFolders.h"
+#include "engine/io/FileReader.h"
 #include "engine/platform/desktop/ExternalProgram.h"
 
 namespace engine {
@@ -137,21 +138,17 @@ State& Loaded() {
     s.loadedFrom = file;
     s.pending.clear();
     s.nextId = 1;
-    std::error_code ec;
-    if (!fs::exists(file, ec)) {
-        return s;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        Log::Error(file.string() + ": cannot be read; the pending notifications start empty");
+    std::string text, why;
+    if (!FileReader::Read(file, FileReader::Kind::Save, text, why)) {
+        if (why != FileReader::kNoSuchFile) {
+            Log::Error(file.string() + ": " + why + "; the pending notifications start empty");
+        }
         return s;
     }
     std::vector<LocalNotification> read;
     std::int32_t nextId = 1;
     std::string error;
-    if (!ReadList(text.str(), read, nextId, error)) {
+    if (!ReadList(text, read, nextId, error)) {
         MoveAside(file, error);
         return s;
     }

@@ -1,6 +1,14 @@
 #include "engine/render/BakedFont.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/io/ContentPaths.h"
+#include "engine/scene/Resources.h"
 
 using engine::BakedFont;
 using engine::GlyphQuad;
@@ -48,3 +56,42 @@ TEST(BakedFontTest, BytesThatAreNotAFontAreRefused) {
 }
 
 }  // namespace
+
+namespace engine {
+namespace {
+
+// A damaged font file: the other bundled font stands in, with a line naming both files; a
+// missing one is only "no font".
+TEST(BakedFontTest, ADamagedFontIsReplacedByAnotherBundledOne) {
+    namespace fs = std::filesystem;
+    const fs::path content =
+        fs::temp_directory_path() / ("cropline-bakedfont-" + std::to_string(::getpid()));
+    fs::remove_all(content);
+    fs::create_directories(content / "fonts");
+    const fs::path bundled = ContentPaths::Root() / "fonts";
+    fs::copy_file(bundled / "DejaVuSans-Bold.ttf", content / "fonts" / "DejaVuSans-Bold.ttf");
+    std::ofstream(content / "fonts" / "DejaVuSans.ttf") << "OTTO and then nothing";
+    ContentPaths::SetOverride(content);
+    Resources::ClearCache();
+    Log::ClearCapture();
+    ContentError error;
+    auto font = std::static_pointer_cast<BakedFont>(
+        Resources::TryLoad(BakedFont::StaticType(), "DejaVuSans", error));
+    ASSERT_TRUE(font) << error.ToText();
+    EXPECT_GT(font->LineHeight(), 0.0f);
+    EXPECT_NE(Log::Find("Font " + (content / "fonts" / "DejaVuSans.ttf").string() +
+                            " cannot be used: PostScript (CFF) outlines are not supported; " +
+                            (content / "fonts" / "DejaVuSans-Bold.ttf").string() +
+                            " is used in its place",
+                        false),
+              nullptr);
+    EXPECT_FALSE(Resources::TryLoad(BakedFont::StaticType(), "Missing", error));
+    EXPECT_NE(error.message.find("no font \"Missing\" (no such file)"), std::string::npos)
+        << error.message;
+    Resources::ClearCache();
+    ContentPaths::SetOverride({});
+    fs::remove_all(content);
+}
+
+}  // namespace
+}  // namespace engine

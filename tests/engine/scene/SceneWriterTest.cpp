@@ -7,6 +7,7 @@
 
 #include "engine/core/World.h"
 #include "engine/io/ContentPaths.h"
+#include "engine/io/FileReader.h"
 #include "engine/scene/ContentReader.h"
 #include "engine/scene/SceneBuilder.h"
 #include "support/HookRecorder.h"
@@ -56,7 +57,8 @@ protected:
 
     static std::string Fixture(const std::string& name) {
         std::string text, why;
-        engine::ContentPaths::ReadFile(engine::ContentPaths::Scene(name), text, why);
+        engine::FileReader::Read(engine::ContentPaths::Scene(name),
+                                 engine::FileReader::Kind::Content, text, why);
         return text;
     }
 

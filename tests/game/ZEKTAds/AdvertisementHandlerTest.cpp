@@ -67,6 +67,32 @@ TEST_F(AdvertisementHandlerTest, ConstructionReadsStoredThenProjectThenStoresThe
     }
 }
 
+// A stored copy that is empty or a directory is not read as nothing: the start-up says why
+// and goes on with the packaged schedule.
+TEST_F(AdvertisementHandlerTest, AnEmptyOrFolderStoredCopyIsReportedAndPassedOver) {
+    for (const char* kind : {"empty", "directory"}) {
+        SCOPED_TRACE(kind);
+        TearDown();
+        SetUp();
+        std::filesystem::create_directories(StoredSchedulePath().parent_path());
+        if (std::string(kind) == "empty") {
+            WriteFile(StoredSchedulePath(), "");
+        } else {
+            std::filesystem::create_directory(StoredSchedulePath());
+        }
+        WriteFile(ProjectSchedulePath(), kProject);
+        AdvertisementHandler& h = AdvertisementHandler::GetInstance();
+        const std::string why = std::string(kind) == "empty"
+                                    ? "is empty (0 bytes), not an ad schedule"
+                                    : "is a directory, not an ad schedule";
+        EXPECT_TRUE(
+            Logged("Ad schedule " + StoredSchedulePath().string() + " cannot be read: " + why))
+            << why;
+        ASSERT_EQ(h.AdEvents.size(), 1u);
+        EXPECT_EQ(h.AdEvents[0].DefinedName, AdvertisementEventType::GamePause);
+    }
+}
+
 TEST_F(AdvertisementHandlerTest, PackagedScheduleReplacesTheStoredOneOnlyWhenItReads) {
     AdvertisementHandler& h = AdvertisementHandler::GetInstance();
     const std::string packaged = Schedule(Event("GameComplete", 0, {{"AppLovin", 100}}));

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/io/ContentPaths.h"
+#include "engine/io/FileReader.h"
 #include "engine/platform/ads/AdMediationSdk.h"
 #include "engine/scene/Resources.h"
 #include "game/ZEKTAds/AdScheduleReader.h"
@@ -76,7 +77,8 @@ TEST_F(ZEKTSettingsTest, PackagedSettingsHoldRealIdentifiersAndReadableFiles) {
     const auto project =
         engine::ContentPaths::Root() / "ZEKTAds" / "ManualXML" / (s.ANDROID_PACKAGE + ".xml");
     std::string text, why;
-    ASSERT_TRUE(engine::ContentPaths::ReadFile(project, text, why)) << why;
+    ASSERT_TRUE(engine::FileReader::Read(project, engine::FileReader::Kind::Content, text, why))
+        << why;
     EXPECT_EQ(text, s.AdsFile->text);
 }
 

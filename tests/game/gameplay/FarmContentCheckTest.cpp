@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/io/ContentPaths.h"
+#include "engine/io/FileReader.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/ContentReader.h"
 #include "engine/scene/SceneBuilder.h"
@@ -22,7 +23,8 @@ protected:
     void SetUp() override {
         const auto file = engine::ContentPaths::Root() / "scenes" / "GamePlay.json";
         std::string text, why;
-        ASSERT_TRUE(engine::ContentPaths::ReadFile(file, text, why)) << why;
+        ASSERT_TRUE(engine::FileReader::Read(file, engine::FileReader::Kind::Content, text, why))
+            << why;
         engine::SceneSpec plan;
         engine::ContentError error;
         ASSERT_TRUE(engine::ContentReader::ReadScene(text, file.string(), plan, error))

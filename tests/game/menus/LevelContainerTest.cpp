@@ -41,6 +41,18 @@ TEST(LevelContainer, ANonContainerOrBrokenTextGivesNothing) {
     EXPECT_TRUE(empty->Levels.empty());
     EXPECT_FALSE(LevelContainer::Load("/nonexistent/cropline/Levels.xml"));
     EXPECT_NE(engine::Log::Find("no such file", true), nullptr);
+    // An empty file or a folder in the list's place says so, naming it.
+    menustest::TempFolder folder;
+    folder.Write("Levels.xml", "");
+    EXPECT_FALSE(LevelContainer::Load(folder.Path() / "Levels.xml"));
+    EXPECT_NE(
+        engine::Log::Find("Level list not loaded: " + (folder.Path() / "Levels.xml").string() +
+                              ": is empty (0 bytes), not a saved file",
+                          false),
+        nullptr);
+    std::filesystem::create_directory(folder.Path() / "Folder.xml");
+    EXPECT_FALSE(LevelContainer::Load(folder.Path() / "Folder.xml"));
+    EXPECT_NE(engine::Log::Find(": is a directory, not a saved file", true), nullptr);
 }
 
 }  // namespace

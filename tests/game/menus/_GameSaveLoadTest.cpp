@@ -52,24 +52,30 @@ TEST_F(GameSaveLoadTest, LoadingPutsThePlayerBackWhereItWasSaved) {
     EXPECT_EQ(panel->LoadMessage()->text, "Loading from: " + folder.Path().string());
 }
 
+// Each way the save file can be unreadable moves nothing and tells the player why, naming
+// the file: an empty file or a directory in its place is no longer read as nothing.
 TEST_F(GameSaveLoadTest, AMissingEmptyOrBrokenFileMovesNothing) {
     struct Case {
-        const char* contents;  // null: no file
+        const char* contents;  // null: no file; "/": a directory
         const char* message;
     };
-    for (Case c : {Case{nullptr, "no such file"}, Case{"", nullptr},
+    for (Case c : {Case{nullptr, "SaveData.xml: no such file"},
+                   Case{"", "SaveData.xml: is empty (0 bytes), not a saved file"},
+                   Case{"/", "SaveData.xml: is a directory, not a saved file"},
                    Case{"<UserData><_iUser>", "at byte"}}) {
-        std::filesystem::remove(folder.Path() / "SaveData.xml");
-        if (c.contents) {
+        SCOPED_TRACE(c.message);
+        std::filesystem::remove_all(folder.Path() / "SaveData.xml");
+        if (c.contents && std::string(c.contents) == "/") {
+            std::filesystem::create_directory(folder.Path() / "SaveData.xml");
+        } else if (c.contents) {
             folder.Write("SaveData.xml", c.contents);
         }
         player->GetTransform().SetPosition({1, 2, 3});
         panel->Load();
         EXPECT_EQ(player->GetTransform().Position().x, 1.0f);
-        if (c.message) {
-            EXPECT_NE(panel->LoadMessage()->text.find(c.message), std::string::npos)
-                << panel->LoadMessage()->text;
-        }
+        EXPECT_NE(panel->LoadMessage()->text.find(c.message), std::string::npos)
+            << panel->LoadMessage()->text;
+        EXPECT_TRUE(Logged("Save file not read: ", true));
     }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/io/ContentPaths.h"
+#include "engine/io/FileReader.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/tween/Tween.h"
@@ -60,7 +61,7 @@ public:
     }
     std::string Get(const std::string& relative) const {
         std::string text, why;
-        engine::ContentPaths::ReadFile(root_ / relative, text, why);
+        engine::FileReader::Read(root_ / relative, engine::FileReader::Kind::Content, text, why);
         return text;
     }
     const std::filesystem::path& Root() const { return root_; }

@@ -1,6 +1,7 @@
 #include "engine/platform/net/NetworkReachability.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -57,6 +58,11 @@ TEST(NetworkReachabilityTest, ADefaultRouteThatIsUpOffLoopbackMeansReachable) {
         fs::remove_all(dir);
     }
     EXPECT_FALSE(NetworkReachability::HasDefaultRoute(dir));  // no route tables at all
+    // A pipe or a directory in a table's place reads as no route at once, never waits.
+    fs::create_directories(dir / "ipv6_route");
+    ASSERT_EQ(::mkfifo((dir / "route").c_str(), 0600), 0);
+    EXPECT_FALSE(NetworkReachability::HasDefaultRoute(dir));
+    fs::remove_all(dir);
 }
 
 TEST(NetworkReachabilityTest, AForcedAnswerReplacesThePlatformsView) {

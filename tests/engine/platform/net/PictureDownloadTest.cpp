@@ -75,10 +75,11 @@ TEST_F(PictureDownloadTest, DecodesAPictureIntoRgbaRowsFromTheTop) {
     }
 }
 
-// Damaged pictures found by fuzzing the decoder: a JPEG whose Huffman table holds more than
-// 256 codes (inside the file, and running past its end) made the decoder write past its table,
-// and a PNG starting with an empty image-data chunk made it copy from a null buffer. They are
-// refused with a reason; sound pictures of every kind still decode.
+// Damaged pictures found by fuzzing an earlier decoder: JPEGs whose Huffman table holds more
+// than 256 codes (inside the file, after fill bytes, running past its end) and a PNG with a
+// damaged empty image-data chunk. They are refused with a reason naming the format; sound
+// pictures of every kind and layout (progressive and CMYK JPEG, interlaced GIF with a
+// transparent colour on a larger screen) still decode.
 TEST_F(PictureDownloadTest, DamagedPicturesAreRefusedAndSoundOnesStillDecode) {
     const fs::path corpus =
         fs::path(CROPLINE_TEST_FIXTURES).parent_path() / "fuzz" / "corpus" / "fuzz_picture";
@@ -87,45 +88,79 @@ TEST_F(PictureDownloadTest, DamagedPicturesAreRefusedAndSoundOnesStillDecode) {
         EXPECT_TRUE(in) << name;
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     };
-    for (const char* name : {"regression-jpeg-huffman-overflow", "regression-jpeg-huffman-past-end",
-                             "regression-jpeg-huffman-after-fill"}) {
-        SCOPED_TRACE(name);
+    const struct {
+        const char* name;
+        const char* reason;
+    } damaged[] = {
+        {"regression-jpeg-huffman-overflow", "the JPEG picture cannot be decoded (Bogus Huffman"},
+        {"regression-jpeg-huffman-past-end", "the JPEG picture cannot be decoded (Premature end"},
+        {"regression-jpeg-huffman-after-fill", "not a PNG, JPEG or GIF picture"},
+        {"regression-png-empty-data-chunk", "the PNG picture cannot be decoded ("},
+    };
+    for (const auto& c : damaged) {
+        SCOPED_TRACE(c.name);
         ImageData image;
         std::string error;
-        EXPECT_FALSE(PictureDownload::DecodePicture(read(name), 1 << 20, image, error));
-        EXPECT_NE(error.find("Huffman"), std::string::npos) << error;
-    }
-    {
-        ImageData image;
-        std::string error;
-        EXPECT_FALSE(PictureDownload::DecodePicture(read("regression-png-empty-data-chunk"),
-                                                    1 << 20, image, error));
-        EXPECT_FALSE(error.empty());
+        EXPECT_FALSE(PictureDownload::DecodePicture(read(c.name), 1 << 20, image, error));
+        EXPECT_EQ(error.rfind(c.reason, 0), 0u) << error;
     }
     const struct {
         const char* name;
         int width, height;
-    } sound[] = {{"small.jpg", 8, 6}, {"pixel.gif", 1, 1}, {"Arrow.png", 0, 0}};
+        int x, y;
+        Color pixel;
+    } sound[] = {
+        {"small.jpg", 8, 6, -1, -1, {}},
+        {"progressive.jpg", 24, 16, -1, -1, {}},
+        {"cmyk.jpg", 8, 8, -1, -1, {}},
+        {"pixel.gif", 1, 1, -1, -1, {}},
+        // Colour 0 at the frame's first pixel, the screen's border and colour 3 transparent.
+        {"interlaced.gif", 12, 11, 1, 1, Color(0, 1, 30 / 255.0f, 1)},
+        {"interlaced.gif", 12, 11, 0, 0, Color::Clear()},
+        {"interlaced.gif", 12, 11, 4, 1, Color::Clear()},
+        {"Arrow.png", 64, 64, -1, -1, {}},
+    };
     for (const auto& c : sound) {
         SCOPED_TRACE(c.name);
         ImageData image;
         std::string error;
         ASSERT_TRUE(PictureDownload::DecodePicture(read(c.name), 1 << 20, image, error)) << error;
-        if (c.width > 0) {
-            EXPECT_EQ(image.width, c.width);
-            EXPECT_EQ(image.height, c.height);
+        EXPECT_EQ(image.width, c.width);
+        EXPECT_EQ(image.height, c.height);
+        EXPECT_EQ(image.pixels.size(), static_cast<std::size_t>(c.width * c.height * 4));
+        if (c.x >= 0) {
+            EXPECT_EQ(image.Pixel(c.x, c.y), c.pixel);
+        }
+        // The same picture over the pixel limit is refused from its header.
+        ImageData refused;
+        const std::size_t limit = static_cast<std::size_t>(c.width * c.height) - 1;
+        if (limit > 0) {
+            EXPECT_FALSE(PictureDownload::DecodePicture(read(c.name), limit, refused, error));
+            EXPECT_EQ(error, "the picture is " + std::to_string(c.width) + " x " +
+                                 std::to_string(c.height) + " pixels, more than " +
+                                 std::to_string(limit))
+                << error;
         }
     }
     // An empty image-data chunk before the real one changes nothing.
     const std::string png = Png(4, 4);
     const std::size_t data = png.find("IDAT") - 4;
     const std::string withEmpty =
-        png.substr(0, data) + std::string("\0\0\0\0IDAT\xae\x42\x60\x82", 12) + png.substr(data);
+        png.substr(0, data) + std::string("\0\0\0\0IDAT\x35\xaf\x06\x1e", 12) + png.substr(data);
     ImageData image;
     std::string error;
     ASSERT_TRUE(PictureDownload::DecodePicture(withEmpty, 1 << 20, image, error)) << error;
     EXPECT_EQ(image.Pixel(0, 0), Color(1, 0, 0, 1));
     EXPECT_EQ(image.Pixel(3, 3), Color(0, 0, 1, 1));
+    // Cut short, each kind is refused with its library's reason.
+    for (const char* name : {"small.jpg", "interlaced.gif", "Arrow.png"}) {
+        SCOPED_TRACE(name);
+        const std::string bytes = read(name);
+        ImageData cut;
+        EXPECT_FALSE(
+            PictureDownload::DecodePicture(bytes.substr(0, bytes.size() / 2), 1 << 20, cut, error));
+        EXPECT_NE(error.find("cannot be decoded ("), std::string::npos) << error;
+    }
 }
 
 TEST_F(PictureDownloadTest, NeverBlocksTheCaller) {

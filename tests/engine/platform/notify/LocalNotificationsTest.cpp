@@ -113,6 +113,30 @@ TEST_F(LocalNotificationsTest, AnUnreadableListIsMovedAsideAndAnUnwritableOneSch
     EXPECT_NE(Log::Find("The notification cannot be scheduled: ", true), nullptr);
 }
 
+// An empty list or a folder in its place is not read as an empty list without a word: the
+// run starts with none pending and says why, naming the file.
+TEST_F(LocalNotificationsTest, AnEmptyOrFolderListStartsEmptyAndSaysWhy) {
+    for (const char* kind : {"empty", "folder"}) {
+        SCOPED_TRACE(kind);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        if (std::string(kind) == "empty") {
+            std::ofstream(dir / "notifications.xml").flush();
+        } else {
+            fs::create_directories(dir / "notifications.xml");
+        }
+        Relaunch();
+        EXPECT_TRUE(LocalNotifications::Pending().empty());
+        const std::string why = std::string(kind) == "empty"
+                                    ? "is empty (0 bytes), not a saved file"
+                                    : "is a directory, not a saved file";
+        EXPECT_NE(Log::Find((dir / "notifications.xml").string() + ": " + why +
+                                "; the pending notifications start empty",
+                            false),
+                  nullptr);
+    }
+}
+
 TEST_F(LocalNotificationsTest, ChannelsAreRegisteredOncePerIdAndPermissionIsGranted) {
     LocalNotifications::RegisterChannel({"notifications", "Notifications", "Game notifications"});
     LocalNotifications::RegisterChannel({"notifications", "Notifications", "Game notifications"});

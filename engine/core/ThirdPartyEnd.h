@@ -1,0 +1,4 @@
+// Ends what ThirdPartyBegin.h started.
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
