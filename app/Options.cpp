@@ -32,6 +32,13 @@ const char* Usage() {
            "                          a temporary one\n"
            "  --autoplay-guidance FILE  with --autoplay: write one line to FILE each time the\n"
            "                          objective, the shown arrows or the shown markers change\n"
+           "  --autoplay-human        with --autoplay: play with a person's timing (reaction\n"
+           "                          0.4-0.6 s, keys for throttle and brake, steering that\n"
+           "                          wanders, no frame-exact presses), seeded by --seed\n"
+           "  --autoplay-reaction S   human mode's mean reaction time (0.1-2 s; implies\n"
+           "                          --autoplay-human), drawn from S-0.1 .. S+0.1\n"
+           "  --autoplay-noise N      human mode's steering wander (0-1; implies\n"
+           "                          --autoplay-human)\n"
            "  --offline               act as if there were no network connection\n"
            "  --check-content         validate every scene, template and asset, then exit\n"
            "  --lint-schedule FILE    check an ad schedule file and list its problems\n"
@@ -139,6 +146,26 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             if (!value(v))
                 return false;
             o.autoplayGuidance = v;
+        } else if (flag == "--autoplay-human") {
+            o.autoplayHuman = true;
+        } else if (flag == "--autoplay-reaction") {
+            if (!value(v))
+                return false;
+            if (!Number(v, d) || d < 0.1 || d > 2.0) {
+                error = "--autoplay-reaction needs seconds from 0.1 to 2";
+                return false;
+            }
+            o.autoplayReaction = static_cast<float>(d);
+            o.autoplayHuman = true;
+        } else if (flag == "--autoplay-noise") {
+            if (!value(v))
+                return false;
+            if (!Number(v, d) || d < 0.0 || d > 1.0) {
+                error = "--autoplay-noise needs a number from 0 to 1";
+                return false;
+            }
+            o.autoplayNoise = static_cast<float>(d);
+            o.autoplayHuman = true;
         } else if (flag == "--offline") {
             o.offline = true;
         } else if (flag == "--author-styles") {
@@ -157,6 +184,10 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
     }
     if (!o.autoplayGuidance.empty() && !o.autoplay) {
         error = "--autoplay-guidance needs --autoplay";
+        return false;
+    }
+    if (o.autoplayHuman && !o.autoplay) {
+        error = "--autoplay-human needs --autoplay";
         return false;
     }
     if (!o.script.empty()) {

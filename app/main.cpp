@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -139,6 +140,11 @@ int main(int argc, char** argv) {
     if (options.autoplay) {
         game::autoplay::Pilot::Settings settings;
         settings.levels = options.autoplayLevels;
+        settings.human = options.autoplayHuman;
+        settings.humanTiming.reactionMin = std::max(0.05f, options.autoplayReaction - 0.1f);
+        settings.humanTiming.reactionMax = options.autoplayReaction + 0.1f;
+        settings.humanTiming.steerNoise = options.autoplayNoise;
+        settings.seed = options.seed;
         if (options.scene.empty()) {
             options.scene = "GamePlay";
         }

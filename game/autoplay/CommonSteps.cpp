@@ -29,6 +29,15 @@ void Brake(PilotContext& ctx) {
     }
 }
 
+// Presses the get-out button: the exact pilot at once, a human once it has seen it.
+void GetOut(PilotContext& ctx) {
+    if (ctx.human) {
+        ctx.TapWhenReady(ctx.farmer->DisSelectButton);
+    } else {
+        PlayerHands::Press(ctx.farmer->DisSelectButton);
+    }
+}
+
 }  // namespace
 
 void CommonSteps::BoardVehicle(MissionPlan& plan, int index) {
@@ -41,7 +50,7 @@ void CommonSteps::BoardVehicle(MissionPlan& plan, int index) {
             Brake(ctx);
             if (ctx.stepSeconds > 0.5f) {
                 ctx.hands.ReleaseAll();
-                PlayerHands::Press(ctx.farmer->DisSelectButton);
+                GetOut(ctx);
             }
             return StepResult::Running();
         },
@@ -88,9 +97,7 @@ void CommonSteps::BoardVehicle(MissionPlan& plan, int index) {
                 ctx.hands.ReleaseAll();
                 return StepResult::Done();
             }
-            if (ctx.firstTick || std::fmod(ctx.stepSeconds, 0.5f) < ctx.dt) {
-                PlayerHands::Press(ctx.farmer->SelectButton);
-            }
+            ctx.TapWhenReady(ctx.farmer->SelectButton);
             return StepResult::Running();
         },
         5.0f);
@@ -108,7 +115,7 @@ void CommonSteps::LeaveVehicle(MissionPlan& plan) {
             Brake(ctx);
             if (v && std::fabs(v->ForwardSpeed()) < 1.0f) {
                 ctx.hands.ReleaseAll();
-                PlayerHands::Press(ctx.farmer->DisSelectButton);
+                GetOut(ctx);
             }
             return StepResult::Running();
         },
@@ -199,11 +206,8 @@ MissionPlan::Step CommonSteps::PressWhenShown(
         if (done && done(ctx)) {
             return StepResult::Done();
         }
-        if (ctx.firstTick || std::fmod(ctx.stepSeconds, 0.5f) < ctx.dt) {
-            const bool pressed = PlayerHands::Press(button(ctx));
-            if (pressed && !done) {
-                return StepResult::Done();
-            }
+        if (ctx.TapWhenReady(button(ctx)) && !done) {
+            return StepResult::Done();
         }
         return StepResult::Running();
     };
