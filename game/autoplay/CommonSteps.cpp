@@ -1,5 +1,6 @@
 #include "game/autoplay/CommonSteps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -160,6 +161,10 @@ MissionPlan::Step CommonSteps::DriveAlong(Drive d) {
             }
             if (d.arriveRadius > 0.0f) {
                 s.arriveRadius = d.arriveRadius;
+            }
+            if (ctx.human && d.holdAtEnd) {
+                // A person parks on a place by eye: anywhere well on it will do.
+                s.arriveRadius = std::max(s.arriveRadius, 2.5f);
             }
             ctx.driver.Configure() = s;
             std::vector<engine::Vector3> path = d.path(ctx);

@@ -295,7 +295,12 @@ J Services() {
     all.push_back(sounds);
 
     J ads = Obj("GameplayADManager");
-    Comp(ads, "GameplayADManager", {{"gameplayADTemplate", "template:AdGameplayCountdown"}});
+    // The timed in-play ad comes only after a quarter of an hour in one level, longer than
+    // a first play-through of any level takes, and then every ten minutes.
+    Comp(ads, "GameplayADManager",
+         {{"gameplayADTemplate", "template:AdGameplayCountdown"},
+          {"firstAdShowingTime", 900},
+          {"AdShowingTime", 600}});
     all.push_back(ads);
     return all;
 }

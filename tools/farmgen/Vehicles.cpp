@@ -115,7 +115,13 @@ J Tractor(const std::string& name, V3 pos, const std::string& fuelText, float fu
     Comp(t, "Rigidbody", {{"mass", 2200}, {"angularDrag", 0.5}});
     Comp(t, "BoxCollider", BoxCollider({1.8f, 1.1f, 3.6f}, {0, 1.2f, 0.1f}));
     Comp(t, "VehicleController",
-         {{"wheels", TractorWheels()}, {"maxSpeed", 25}, {"motorForce", 9000}});
+         {{"wheels", TractorWheels()},
+          {"maxSpeed", 25},
+          {"motorForce", 9000},
+          // Let go of the pedal and it slows firmly and holds where it stops: a hitch or a
+          // parking spot is met by letting go, not by braking at the right moment.
+          {"engineBraking", 2.5},
+          {"holdBelow", 1.5}});
     Comp(t, "FuelConsumption", {{"FuelText", fuelText}, {"Fuel", fuel}});
     Comp(t, "AudioSource", Engine(0.5f));
     Child(t, Obj("GetOut", {-2.6f, 1.0f, 0}));
@@ -187,9 +193,13 @@ J TrolleyBody() {
                                 {"handbrake", true},
                                 {"visual", "WheelR"}}})},
           {"towedBy", "/TractorTralli"}});
-    Comp(
-        t, "Joint",
-        {{"kind", "Ball"}, {"connectedBody", "/TractorTralli"}, {"anchor", Vec({0, 1.0f, 2.45f})}});
+    // The drawbar turns freely enough for the tightest turn, but never folds the trolley
+    // back against the tractor (a jackknife), and lets it pitch and roll over the hills.
+    Comp(t, "Joint",
+         {{"kind", "Ball"},
+          {"connectedBody", "/TractorTralli"},
+          {"anchor", Vec({0, 1.0f, 2.45f})},
+          {"angularLimit", Vec({30, 75, 25})}});
     // The tipping body (raised to unload at the storage house) holds the bed and sides.
     J back = Obj("BackSide");
     Comp(back, "Animation",
@@ -328,7 +338,10 @@ J Harvester() {
                                 {"visual", "RearWheelR"}}})},
           {"maxSpeed", 20},
           {"motorForce", 20000},
-          {"brakeForce", 30000}});
+          {"brakeForce", 30000},
+          // A combine's drive stops it almost as soon as the lever is let go.
+          {"engineBraking", 3.0},
+          {"holdBelow", 1.5}});
     Comp(h, "FuelConsumption", {{"FuelText", "/Canvas/Hud/ThresherFuel/Value"}, {"Fuel", 6}});
     Comp(h, "AudioSource", Engine(0.6f));
     Child(h, Obj("GetOut", {-3.2f, 1.0f, 0.5f}));
@@ -485,7 +498,9 @@ J Vehicles() {
     // The hitch point the implements look for, and one attacher per implement.
     J hitch = Obj("Hitch", {0, 0.8f, -2.2f});
     Tag(hitch, "TAttacher");
-    Comp(hitch, "BoxCollider", BoxCollider({1.2f, 1.2f, 1.2f}, {}, true));
+    // The hitch's reach: wide and long enough that, backing up at walking pace, the attach
+    // button stays up for seconds and the tractor stops within it when the pedal is let go.
+    Comp(hitch, "BoxCollider", BoxCollider({2.6f, 1.6f, 3.2f}, {}, true));
     Child(hitch, Part("Bar", {0, 0, 0.2f}, "Box", {0.2f, 0.2f, 0.8f}, Col(kDark)));
     Child(t, hitch);
     Child(t, Attacher("HullAttacher", "HullConnector", "HullUpAnim", "HullDownAnim",
@@ -523,7 +538,9 @@ J Machines() {
         Child(c, reel);
         J point = Obj("AttachPoint", {0, 0.6f, -1.2f});
         Tag(point, "CutterAttacher");
-        Comp(point, "BoxCollider", BoxCollider({2.0f, 1.2f, 2.4f}, {}, true));
+        // The cutter's reach for the harvester's front: the attach button stays up for a
+        // few metres of rolling, and a harvester let go in it stops in it.
+        Comp(point, "BoxCollider", BoxCollider({3.0f, 1.6f, 4.0f}, {}, true));
         Child(c, point);
         Child(m, c);
     }
