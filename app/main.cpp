@@ -76,6 +76,10 @@ int RunAutoplayWindowed(const app::Options& options, app::GameHost& host,
     engine::WindowOptions window;
     window.offscreen = options.offscreen;
     window.frames = options.frames;
+    window.screenshot = options.screenshot;
+    if (options.offscreen) {
+        window.fixedFrameTime = host.FixedFrameTime();  // a picture of frame N repeats
+    }
     const auto start = std::chrono::steady_clock::now();
     engine::RunWindowed(window, [&](float realDelta) {
         pilot.BeforeFrame(realDelta);

@@ -130,7 +130,7 @@ struct WorkState {
 };
 
 // A work button that shows the machine's state: a lamp on its left (green: working,
-// grey: not) and a word on a tab under it.
+// grey: not) and a word on a tab beside the lamp.
 J WorkButton(const std::string& name, const std::string& label, float x, float y, J onClick,
              const WorkState& st) {
     J b = MachineButton(name, label, x, y, std::move(onClick));
@@ -139,9 +139,9 @@ J WorkButton(const std::string& name, const std::string& label, float x, float y
     Image(on, Rgb(0.3f, 0.9f, 0.3f), false, "Marker");
     J off = Widget("Off", Anchored(Vec2(0, 0.5f), Vec2(0.5f, 0.5f), Vec2(-18, 0), Vec2(28, 28)));
     Image(off, Rgb(0.55f, 0.55f, 0.55f), false, "Marker");
-    J tab = Widget("StateTab", Anchored(Vec2(0.5f, 0), Vec2(0.5f, 1), Vec2(0, 0), Vec2(130, 24)));
+    J tab = Widget("StateTab", Anchored(Vec2(0, 0.5f), Vec2(1, 0.5f), Vec2(-38, 0), Vec2(96, 30)));
     Image(tab, Rgba(0, 0, 0, 0.6f));
-    Child(tab, Label("State", st.offText, Centred(0, 0, 126, 22), 16, "#FFFFFF", "Bold"));
+    Child(tab, Label("State", st.offText, Centred(0, 0, 92, 28), 17, "#FFFFFF", "Bold"));
     b["children"] = J::array({on, off, tab});
     b["components"].push_back({{"type", "MachineStateLamp"},
                                {"fields",
@@ -349,8 +349,7 @@ J HudLayer() {
         Child(m, WorkButton(
                      "CutterUpDown", "Cutter up/down", x, yWork,
                      J::array({Call("/Harvester/CutterZone", "CropCutter", "CutterupDownClick")}),
-                     {"/Harvester/CutterZone", "CropCutter", "isCutterDown", "Lowered: cutting",
-                      "Raised"}));
+                     {"/Harvester/CutterZone", "CropCutter", "isCutterDown", "Lowered", "Raised"}));
         Child(m,
               WorkButton("PipeButton", "Grain pipe", x, yPipe,
                          J::array({Call("/Harvester/CutterZone", "CropCutter", "PipeButtonClick")}),
@@ -358,21 +357,21 @@ J HudLayer() {
         Child(m, AttachButton("PloughButton", "Plough", x, yAttach,
                               J::array({Call("/Machines/Plough", "HullMachineController",
                                              "HullAttachBtnClick")})));
-        Child(m,
-              WorkButton(
-                  "PloughUpDown", "Blade up/down", x, yWork,
-                  J::array({Call("/Machines/Plough", "HullMachineController", "HullUpDownClick")}),
-                  {"/Machines/Plough", "HullMachineController", "isHullDown", "Lowered: ploughing",
-                   "Raised"}));
+        Child(
+            m,
+            WorkButton(
+                "PloughUpDown", "Blade up/down", x, yWork,
+                J::array({Call("/Machines/Plough", "HullMachineController", "HullUpDownClick")}),
+                {"/Machines/Plough", "HullMachineController", "isHullDown", "Lowered", "Raised"}));
         Child(m, AttachButton("DrillButton", "Seed drill", x, yAttach,
                               J::array({Call("/Machines/Drill", "DrillMachineController",
                                              "DrillAttachBtnClick")})));
-        Child(m,
-              WorkButton(
-                  "DrillUpDown", "Drill up/down", x, yWork,
-                  J::array({Call("/Machines/Drill", "DrillMachineController", "DrillUpDownClick")}),
-                  {"/Machines/Drill", "DrillMachineController", "isDrillDown", "Lowered: sowing",
-                   "Raised"}));
+        Child(
+            m,
+            WorkButton(
+                "DrillUpDown", "Drill up/down", x, yWork,
+                J::array({Call("/Machines/Drill", "DrillMachineController", "DrillUpDownClick")}),
+                {"/Machines/Drill", "DrillMachineController", "isDrillDown", "Lowered", "Raised"}));
         Child(m, AttachButton("WaterButton", "Water tank", x, yAttach,
                               J::array({Call("/Machines/WaterTank", "WaterMachineController",
                                              "WaterAttachBtnClick")})));
@@ -380,15 +379,16 @@ J HudLayer() {
                             J::array({Call("/Machines/WaterTank", "WaterMachineController",
                                            "WaterShowerClick")}),
                             {"/Machines/WaterTank", "WaterMachineController", "isWaterShowerOn",
-                             "On: watering", "Off"}));
+                             "On", "Off"}));
         Child(m, AttachButton("SprayButton", "Sprayer", x, yAttach,
                               J::array({Call("/Machines/Sprayer", "SprayMachineController",
                                              "SprayAttachBtnClick")})));
-        Child(m, WorkButton("SprayShowerButton", "Spray on/off", x, yWork,
-                            J::array({Call("/Machines/Sprayer", "SprayMachineController",
-                                           "SprayShowerClick")}),
-                            {"/Machines/Sprayer", "SprayMachineController", "isSprayShowerOn",
-                             "On: spraying", "Off"}));
+        Child(
+            m,
+            WorkButton(
+                "SprayShowerButton", "Spray on/off", x, yWork,
+                J::array({Call("/Machines/Sprayer", "SprayMachineController", "SprayShowerClick")}),
+                {"/Machines/Sprayer", "SprayMachineController", "isSprayShowerOn", "On", "Off"}));
         Child(m, StatusBar("HarvestStatus", "Harvested", Rgb(1, 0.75f, 0.1f), -80));
         Child(m, StatusBar("PloughStatus", "Ploughed", Rgb(0.75f, 0.5f, 0.3f), -80));
         Child(m, StatusBar("DrillStatus", "Sown", Rgb(1, 1, 0), -80));
@@ -420,6 +420,15 @@ J HudLayer() {
         bar["scale"] = Vec({0, 1, 1});
         Child(p, bar);
         Child(hud, p);
+    }
+    {
+        // A word to the player when the game has done something for them.
+        J n =
+            Widget("Notice", Anchored(Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(0, -170), Vec2(560, 44)));
+        Inactive(n);
+        Image(n, Rgba(0.1f, 0.1f, 0.1f, 0.75f));
+        Child(n, Label("Text", "", Centred(0, 0, 550, 40), 22, "#FFE28A", "Bold"));
+        Child(hud, n);
     }
     Child(hud, Button("UnloadButton",
                       Anchored(Vec2(0.5f, 0), Vec2(0.5f, 0.5f), Vec2(0, 200), Vec2(220, 64)),

@@ -34,6 +34,10 @@ constexpr V3 kDrillPos{38, 0, -12};
 constexpr V3 kWaterTankPos{52, 0, -12};
 constexpr V3 kSprayerPos{66, 0, -12};
 
+// The farm's border, fenced and walled: nothing that drives or walks leaves it.
+constexpr float kFarmMinX = -130, kFarmMaxX = 210;
+constexpr float kFarmMinZ = -90, kFarmMaxZ = 170;
+
 constexpr float kMainRoadZ = -28;  // east-west road south of the yard
 constexpr float kRoadWidth = 10;
 

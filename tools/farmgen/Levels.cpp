@@ -240,6 +240,16 @@ J Services() {
     Comp(vc, "StandardInput", {{"steerAxis", ""}});
     all.push_back(vc);
 
+    // A vehicle that tips over or gets out of the farm is set back on its wheels.
+    J recovery = Obj("VehicleRecovery");
+    Comp(recovery, "VehicleRecovery",
+         {{"vehicles", J::array({"/TractorTralli", "/Harvester", "/Tractor"})},
+          {"labels", J::array({"tractor and trolley", "harvester", "tractor"})},
+          {"notice", "/Canvas/Hud/Notice"},
+          {"boundsMin", Vec({kFarmMinX - 4, 0, kFarmMinZ - 4})},
+          {"boundsMax", Vec({kFarmMaxX + 4, 0, kFarmMaxZ + 4})}});
+    all.push_back(recovery);
+
     J farmer = Obj("Farmer", kStartHarvester);
     farmer["template"] = "FarmerPlayer";
     farmer["overrides"] =
