@@ -123,7 +123,13 @@ J Cameras() {
           {"farClipPlane", 700},
           {"depth", 1},
           {"cullingMask", ~(1 << kMarkerLayer)}});
-    Comp(drive, "ChaseCamera", {{"distance", 11}, {"height", 5}});
+    // Backing up to a hitch, the view rises and looks at the ground behind the tractor.
+    Comp(drive, "ChaseCamera",
+         {{"distance", 11},
+          {"height", 5},
+          {"rotationDamping", 2.5},
+          {"reverseHeight", 3.5},
+          {"reverseLookBack", 5}});
     all.push_back(drive);
 
     // The map camera draws the farm from above into the picture "Minimap"; the crop plants
