@@ -48,6 +48,28 @@ J Driver(V3 pos) {
     return d;
 }
 
+// Dust behind a tyre: emits only while WheelDust on the vehicle says it moves.
+J Dust(const std::string& name, V3 pos) {
+    J d = Obj(name, pos, {-90, 0, 0});
+    Comp(d, "ParticleSystem",
+         {{"playOnAwake", false},
+          {"emissionRate", 0},
+          {"startLifetime", 1.6},
+          {"startSpeed", 0.9},
+          {"startSize", 0.45},
+          {"endSizeScale", 3.2},
+          {"shapeAngle", 40},
+          {"shapeRadius", 0.3},
+          {"gravityModifier", -0.01},
+          {"drag", 0.8},
+          {"startColor", Rgba(0.62f, 0.52f, 0.38f, 0.45f)},
+          {"endColor", Rgba(0.7f, 0.62f, 0.5f, 0)},
+          {"texture", "Particle"},
+          {"maxParticles", 60},
+          {"seed", 17}});
+    return d;
+}
+
 J Engine(float volume) {
     return {{"clip", "EngineHum"},
             {"loop", true},
@@ -152,6 +174,9 @@ J Tractor(const std::string& name, V3 pos, const std::string& fuelText, float fu
     Comp(t, "FuelConsumption", {{"FuelText", fuelText}, {"Fuel", fuel}});
     Comp(t, "AudioSource", Engine(0.5f));
     Comp(t, "EngineSound");
+    Comp(t, "WheelDust", {{"emitters", J::array({"DustL", "DustR"})}});
+    Child(t, Dust("DustL", {-1.05f, 0.1f, -1.7f}));
+    Child(t, Dust("DustR", {1.05f, 0.1f, -1.7f}));
     Child(t, Obj("GetOut", {-2.6f, 1.0f, 0}));
     Child(t, TractorModel(0, "TractorRed"));
     Child(t, TractorModel(1, "TractorGreen"));
@@ -419,6 +444,9 @@ J Harvester() {
     Comp(h, "FuelConsumption", {{"FuelText", "/Canvas/Hud/ThresherFuel/Value"}, {"Fuel", 6}});
     Comp(h, "AudioSource", Engine(0.6f));
     Comp(h, "EngineSound", {{"idlePitch", 0.7}, {"topPitch", 1.3}});
+    Comp(h, "WheelDust", {{"emitters", J::array({"DustL", "DustR"})}, {"ratePerEmitter", 18}});
+    Child(h, Dust("DustL", {-1.3f, 0.1f, 0.7f}));
+    Child(h, Dust("DustR", {1.3f, 0.1f, 0.7f}));
     Child(h, Obj("GetOut", {-3.2f, 1.0f, 0.5f}));
     Look paint = Mat("FarmHarvesterPaint");
     Look plain = Col(Rgb(0.95f, 0.78f, 0.12f));  // the paint's yellow without its stripes
