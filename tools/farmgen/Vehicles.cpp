@@ -276,7 +276,7 @@ J TrolleyBody() {
          {{"kind", "Ball"},
           {"connectedBody", "/TractorTralli"},
           {"anchor", Vec({0, 1.0f, 2.45f})},
-          {"angularLimit", Vec({30, 75, 25})}});
+          {"angularLimit", Vec({30, 88, 25})}});
     // The tipping body (raised to unload at the storage house) holds the bed and sides.
     J back = Obj("BackSide");
     Comp(back, "Animation",
@@ -553,7 +553,9 @@ J Harvester() {
     Child(h, pipe);
     // Where the trolley stands to be filled: left of the harvester, under the pipe's mouth.
     J mouth = Obj("PipeMouth", {-4.6f, 1.5f, -1.2f});
-    Comp(mouth, "BoxCollider", BoxCollider({3.0f, 3.0f, 4.0f}, {}, true));
+    // Long along the harvester: a trolley stopped a metre short of or past the spout still
+    // catches the grain.
+    Comp(mouth, "BoxCollider", BoxCollider({3.2f, 3.0f, 6.0f}, {}, true));
     Comp(mouth, "PipeController",
          {{"cropCutterController", "/Harvester/CutterZone"},
           {"Particlup", "/Harvester/Pipe/GrainStream"},
