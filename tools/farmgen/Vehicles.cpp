@@ -21,9 +21,16 @@ J Wheel(const std::string& name, V3 pos, float diameter, float width) {
     Child(w, Part("SpokeA", {}, "Box", {spoke, width * 1.12f, diameter * 0.07f}, Col(kDark)));
     Child(w, Part("SpokeB", {}, "Box", {diameter * 0.07f, width * 1.12f, spoke}, Col(kDark)));
     Look cap = Col(Rgb(0.75f, 0.75f, 0.78f));
-    cap.extra = {{"segments", 8}};
+    cap.extra = {{"segments", 6}};
     Child(w, Part("Cap", {}, "Cylinder", {diameter * 0.14f, width * 1.18f, diameter * 0.14f}, cap));
     return w;
+}
+
+// A spray nozzle: a tiny cone, a few sides are enough.
+Look Nozzle(J colour) {
+    Look l = Col(std::move(colour));
+    l.extra = {{"segments", 6}};
+    return l;
 }
 
 // A mudguard over a wheel: a top plate and a plate sloping down before and after it.
@@ -849,7 +856,7 @@ J Machines() {
         Child(w, Part("Boom", {0, 0.6f, -0.9f}, "Box", {3.4f, 0.1f, 0.1f}, Col(kDark)));
         for (int i = 0; i < 8; ++i) {
             Child(w, Part("Nozzle", {-1.55f + 0.443f * static_cast<float>(i), 0.5f, -0.9f}, "Cone",
-                          {0.08f, 0.12f, 0.08f}, Col(Rgb(0.2f, 0.3f, 0.8f)), {180, 0, 0}));
+                          {0.08f, 0.12f, 0.08f}, Nozzle(Rgb(0.2f, 0.3f, 0.8f)), {180, 0, 0}));
         }
         Child(w, Wheel("WheelL", {-1.45f, 0.45f, 0}, 0.9f, 0.25f));
         Child(w, Wheel("WheelR", {1.45f, 0.45f, 0}, 0.9f, 0.25f));
@@ -901,7 +908,7 @@ J Machines() {
         Child(s, Part("Headstock", {0, 0.9f, 1.05f}, "Box", {0.8f, 0.12f, 0.3f}, Col(kDark)));
         for (int i = 0; i < 10; ++i) {
             Child(s, Part("Nozzle", {-1.8f + 0.4f * static_cast<float>(i), 0.8f, -0.6f}, "Cone",
-                          {0.08f, 0.12f, 0.08f}, Col(Rgb(0.2f, 0.2f, 0.2f)), {180, 0, 0}));
+                          {0.08f, 0.12f, 0.08f}, Nozzle(Rgb(0.2f, 0.2f, 0.2f)), {180, 0, 0}));
         }
         Child(s, Part("BoomTipL", {-2.05f, 1.05f, -0.6f}, "Box", {0.1f, 0.4f, 0.1f},
                       Col(Rgb(0.8f, 0.3f, 0.1f))));
