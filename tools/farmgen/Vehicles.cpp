@@ -460,7 +460,27 @@ J Harvester() {
     Look dark = Col(kDark);
     // The body: a tall thresher housing between the big front wheels and the small rear
     // ones, narrower at the bottom, with the engine deck at the back.
-    Child(h, Part("Body", {0, 2.05f, -0.5f}, "Box", {2.3f, 1.9f, 4.4f}, paint));
+    Child(h, Part("Body", {0, 2.05f, -0.5f}, "Box", {2.3f, 1.9f, 4.4f}, plain));
+    // Side panels with their seams and handles, the straw spreader and lamps at the back.
+    for (int side = -1; side <= 1; side += 2) {
+        const float x = 1.16f * static_cast<float>(side);
+        for (int k = 0; k < 3; ++k) {
+            const float z = -2.2f + 1.45f * static_cast<float>(k);
+            Child(h, Part("Seam", {x, 2.05f, z}, "Box", {0.03f, 1.5f, 0.04f}, dark));
+            Child(h, Part("Handle", {x * 1.01f, 1.75f, z + 0.7f}, "Box", {0.04f, 0.06f, 0.22f},
+                          Col(Rgb(0.6f, 0.6f, 0.62f))));
+        }
+        Child(h, Part("TailLamp", {0.85f * static_cast<float>(side), 2.6f, -2.72f}, "Box",
+                      {0.22f, 0.14f, 0.05f}, Col(Rgb(0.85f, 0.1f, 0.08f))));
+    }
+    Child(h, Part("Spreader", {0, 1.15f, -2.85f}, "Box", {1.9f, 0.5f, 0.4f}, dark));
+    {
+        Look disc = Col(Rgb(0.35f, 0.35f, 0.38f));
+        disc.extra = {{"segments", 12}};
+        Child(h,
+              Part("SpreaderDisc", {-0.5f, 0.88f, -2.9f}, "Cylinder", {0.7f, 0.05f, 0.7f}, disc));
+        Child(h, Part("SpreaderDisc", {0.5f, 0.88f, -2.9f}, "Cylinder", {0.7f, 0.05f, 0.7f}, disc));
+    }
     Child(h, Part("Skirt", {0, 0.95f, -0.5f}, "Box", {1.5f, 0.5f, 4.0f}, dark));
     Child(h, Part("Stripe", {-1.16f, 2.2f, -0.5f}, "Box", {0.02f, 0.16f, 4.3f}, dark));
     Child(h, Part("Stripe", {1.16f, 2.2f, -0.5f}, "Box", {0.02f, 0.16f, 4.3f}, dark));
@@ -492,7 +512,7 @@ J Harvester() {
         Child(h, Part("Pillar", {i % 2 ? 0.88f : -0.88f, 3.85f, 1.45f + (i / 2 ? 0.78f : -0.78f)},
                       "Box", {0.08f, 1.3f, 0.08f}, dark));
     }
-    Child(h, Part("CabRoof", {0, 4.55f, 1.5f}, "Box", {2.05f, 0.14f, 1.9f}, paint));
+    Child(h, Part("CabRoof", {0, 4.55f, 1.5f}, "Box", {2.05f, 0.14f, 1.9f}, plain));
     Look lamp = Col(Rgb(1.0f, 0.95f, 0.7f));
     Child(h, Part("LampL", {-0.6f, 4.45f, 2.47f}, "Box", {0.22f, 0.12f, 0.06f}, lamp));
     Child(h, Part("LampR", {0.6f, 4.45f, 2.47f}, "Box", {0.22f, 0.12f, 0.06f}, lamp));
