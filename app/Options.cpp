@@ -38,6 +38,13 @@ const char* Usage() {
            "                          a temporary one\n"
            "  --autoplay-guidance FILE  with --autoplay: write one line to FILE each time the\n"
            "                          objective, the shown arrows or the shown markers change\n"
+           "  --autoplay-human        with --autoplay: play with a person's timing (reaction\n"
+           "                          0.4-0.6 s, keys for throttle and brake, steering that\n"
+           "                          wanders, no frame-exact presses), seeded by --seed\n"
+           "  --autoplay-reaction S   human mode's mean reaction time (0.1-2 s; implies\n"
+           "                          --autoplay-human), drawn from S-0.1 .. S+0.1\n"
+           "  --autoplay-noise N      human mode's steering wander (0-1; implies\n"
+           "                          --autoplay-human)\n"
            "  --offline               act as if there were no network connection\n"
            "  --size WxH              window, offscreen or headless screen size in pixels\n"
            "                          (default 1280x720)\n"
@@ -180,6 +187,22 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             if (!value(v))
                 return false;
             o.autoplayGuidance = v;
+        } else if (flag == "--autoplay-human") {
+            o.autoplayHuman = true;
+        } else if (flag == "--autoplay-reaction") {
+            if (!value(v))
+                return false;
+            if (!FlagNumber(flag, v, 0.1f, 2.0f, "a reaction time in seconds from 0.1 to 2",
+                            o.autoplayReaction, error))
+                return false;
+            o.autoplayHuman = true;
+        } else if (flag == "--autoplay-noise") {
+            if (!value(v))
+                return false;
+            if (!FlagNumber(flag, v, 0.0f, 1.0f, "a steering noise from 0 to 1", o.autoplayNoise,
+                            error))
+                return false;
+            o.autoplayHuman = true;
         } else if (flag == "--offline") {
             o.offline = true;
         } else if (flag == "--developer") {
@@ -205,6 +228,10 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
     }
     if (!o.autoplayGuidance.empty() && !o.autoplay) {
         error = "--autoplay-guidance needs --autoplay";
+        return false;
+    }
+    if (o.autoplayHuman && !o.autoplay) {
+        error = "--autoplay-human needs --autoplay";
         return false;
     }
     if (!o.contentDir.empty()) {

@@ -30,7 +30,10 @@ struct Options {
     bool developer = false;  // the developer screens are reachable from the menus
     bool autoplay = false;   // the pilot plays `autoplayLevels`
     std::vector<int> autoplayLevels;
-    std::string autoplayGuidance;  // the pilot writes each level's guidance changes here
+    std::string autoplayGuidance;   // the pilot writes each level's guidance changes here
+    bool autoplayHuman = false;     // the pilot plays with a person's timing
+    float autoplayReaction = 0.5f;  // human mode: mean reaction time, seconds (±0.1)
+    float autoplayNoise = 0.25f;    // human mode: spread of the steering's wander
     bool authorStyles = false;
     std::vector<std::string> authorStylesScenes;  // empty: every file that holds a style applier
 };

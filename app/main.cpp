@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -93,6 +94,10 @@ int RunAutoplayWindowed(const app::Options& options, app::GameHost& host,
     window.width = options.width;
     window.height = options.height;
     window.frames = options.frames;
+    window.screenshot = options.screenshot;
+    if (options.offscreen) {
+        window.fixedFrameTime = host.FixedFrameTime();  // a picture of frame N repeats
+    }
     const auto start = std::chrono::steady_clock::now();
     engine::RunWindowed(window, [&](float realDelta) {
         pilot.BeforeFrame(realDelta);
@@ -168,6 +173,11 @@ int main(int argc, char** argv) {
     if (options.autoplay) {
         game::autoplay::Pilot::Settings settings;
         settings.levels = options.autoplayLevels;
+        settings.human = options.autoplayHuman;
+        settings.humanTiming.reactionMin = std::max(0.05f, options.autoplayReaction - 0.1f);
+        settings.humanTiming.reactionMax = options.autoplayReaction + 0.1f;
+        settings.humanTiming.steerNoise = options.autoplayNoise;
+        settings.seed = options.seed;
         if (options.scene.empty()) {
             options.scene = "GamePlay";
         }

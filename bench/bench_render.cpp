@@ -131,12 +131,18 @@ void BM_FarmFrame(benchmark::State& state) {
     world->AddSystem(input);
     world->AddSystem(renderer);
     engine::ContentError contentError;
-    if (!engine::SceneManager::LoadNow("FarmDemo", &contentError)) {
+    // CROPLINE_BENCH_SCENE=GamePlay measures the farm the levels are played on instead, as
+    // it starts (the farmer on foot by the parked machines), without the extra field.
+    const char* sceneName = std::getenv("CROPLINE_BENCH_SCENE");
+    const std::string scene = sceneName && *sceneName ? sceneName : "FarmDemo";
+    if (!engine::SceneManager::LoadNow(scene, &contentError)) {
         state.SkipWithError(contentError.ToText().c_str());
         return;
     }
-    AddField(*world);
-    AddWindbreak(*world);
+    if (scene == "FarmDemo") {
+        AddField(*world);
+        AddWindbreak(*world);
+    }
     int crops = CountCrops(world->ActiveScene().Root());
     std::size_t sceneTriangles = SceneTriangles(world->ActiveScene().Root());
     // CROPLINE_BENCH_FULL_DETAIL=1 draws every batch with its full meshes, for comparing.

@@ -1,5 +1,6 @@
 #include "engine/vehicles/ChaseCamera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
@@ -31,6 +32,9 @@ void ChaseCamera::Bind(TypeBuilder<ChaseCamera>& t) {
         .Field("lookHeight", &ChaseCamera::lookHeight)
         .Field("positionDamping", &ChaseCamera::positionDamping)
         .Field("rotationDamping", &ChaseCamera::rotationDamping)
+        .Field("reverseHeight", &ChaseCamera::reverseHeight)
+        .Field("reverseLookBack", &ChaseCamera::reverseLookBack)
+        .Field("reverseBlendRate", &ChaseCamera::reverseBlendRate)
         .Method("SetTarget", &ChaseCamera::SetTarget)
         .Method("Snap", &ChaseCamera::Snap);
 }
@@ -47,6 +51,15 @@ void ChaseCamera::Snap() {
 
 void ChaseCamera::LateUpdate() {
     float dt = Time::DeltaTime();
+    if (SceneObject* t = target.Get(); t && dt > 0.0f) {
+        // Backing up: the target moves against where it faces, faster than a creep.
+        const Transform& tt = t->GetTransform();
+        const float along = Vector3::Dot(tt.Position() - lastTarget_, tt.Forward()) / dt;
+        lastTarget_ = tt.Position();
+        const float wanted = along < -0.4f ? 1.0f : along > 0.4f ? 0.0f : reverse_;
+        const float step = reverseBlendRate * dt;
+        reverse_ += std::clamp(wanted - reverse_, -step, step);
+    }
     Place(1.0f - std::exp(-positionDamping * dt), 1.0f - std::exp(-rotationDamping * dt));
 }
 
@@ -62,13 +75,18 @@ void ChaseCamera::Place(float blendPosition, float blendYaw) {
         yaw_ = wanted;
         blendPosition = 1.0f;
         snapped_ = true;
+        lastTarget_ = at;
+        reverse_ = 0.0f;
     } else {
         yaw_ = LerpAngle(yaw_, wanted, blendYaw);
     }
     float rad = yaw_ / kRadToDeg;
-    Vector3 back{-std::sin(rad) * distance, height, -std::cos(rad) * distance};
+    Vector3 back{-std::sin(rad) * distance, height + reverseHeight * reverse_,
+                 -std::cos(rad) * distance};
     position_ = Vector3::Lerp(position_, at + back, blendPosition);
-    Vector3 look = at + Vector3{0, lookHeight, 0} - position_;
+    const Vector3 behind{-std::sin(rad), 0.0f, -std::cos(rad)};
+    Vector3 look =
+        at + Vector3{0, lookHeight, 0} + behind * (reverseLookBack * reverse_) - position_;
     rotation_ = Quaternion::LookRotation(look);
     Transform& own = GetTransform();
     own.SetPosition(position_);

@@ -19,6 +19,14 @@ public:
     float lookHeight = 1.5f;
     float positionDamping = 6.0f;  // per second: how fast it closes on its place
     float rotationDamping = 3.0f;  // per second: how fast it swings behind the target
+    // While the target backs up, the camera rises by `reverseHeight` and looks at a point
+    // `reverseLookBack` metres behind it, so the hitch and what it backs onto are in view;
+    // it eases in and out of that view at `reverseBlendRate` per second.
+    float reverseHeight = 0.0f;
+    float reverseLookBack = 0.0f;
+    float reverseBlendRate = 2.0f;
+    // 0: the normal view, 1: fully the backing-up view.
+    float ReverseBlend() const { return reverse_; }
 
     void SetTarget(SceneObject* object);
     // Jumps to the place behind the target at once (after a switch of target).
@@ -38,6 +46,8 @@ private:
     Quaternion rotation_;
     float yaw_ = 0.0f;
     bool snapped_ = false;
+    Vector3 lastTarget_;
+    float reverse_ = 0.0f;
 };
 
 }  // namespace engine

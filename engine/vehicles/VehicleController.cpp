@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/internal/CollisionRules.h"
@@ -114,6 +115,8 @@ struct VehicleController::Impl : PhysicsWorld::StepHook {
     std::unique_ptr<WheelRaycaster> raycaster;
     std::unique_ptr<btRaycastVehicle> vehicle;
     std::vector<Quaternion> visualBase;  // each visual's rotation relative to its wheel
+    btVector3 holdAnchor{0, 0, 0};       // where the chassis stood when the hold began
+    bool holdAnchored = false;
 };
 
 bool VehicleController::Impl::Build() {
@@ -178,8 +181,16 @@ void VehicleController::Impl::BeforeStep(float step) {
     }
     chassis->activate(true);  // a vehicle never sleeps: its wheels hold it up
 
+    int motors = 0, braked = 0, handbraked = 0;
+    for (const VehicleWheel& w : owner.wheels) {
+        motors += w.motor ? 1 : 0;
+        braked += w.brake ? 1 : 0;
+        handbraked += w.handbrake ? 1 : 0;
+    }
     const float fwd = owner.ForwardSpeed();
     float drive = 0, brake = 0, handbrake = 0, parking = 0, steerTarget = 0;
+    float engineBrakeDecel = 0;  // m/s² this step
+    bool hold = false;
     VehicleController* tower = owner.towedBy.Get();
     if (!owner.controlEnabled_ || (tower && !tower->controlEnabled_)) {
         parking = owner.parkingBrake;
@@ -213,8 +224,16 @@ void VehicleController::Impl::BeforeStep(float step) {
         if (tower) {
             brake = std::max(brake, tower->brakeRatio_);
             handbrake = std::max(handbrake, std::clamp(tower->handbrake_, 0.0f, 1.0f));
+            // The same slowing as the tower's, so the trailer neither pushes nor drags it.
+            hold = tower->holding_;
+            engineBrakeDecel = tower->engineBraking_ ? tower->engineBraking : 0.0f;
+        } else if (motors > 0 && drive == 0 && brake == 0) {
+            hold = owner.holdBelow > 0 && std::fabs(fwd) < owner.holdBelow;
+            engineBrakeDecel = hold ? 0.0f : std::max(owner.engineBraking, 0.0f);
         }
     }
+    owner.holding_ = hold;
+    owner.engineBraking_ = engineBrakeDecel > 0;
 
     if (owner.steerSpeed > 0) {
         float maxTurn = owner.steerSpeed * step;
@@ -223,11 +242,13 @@ void VehicleController::Impl::BeforeStep(float step) {
         owner.steerAngle_ = steerTarget;
     }
 
-    int motors = 0, braked = 0, handbraked = 0;
-    for (const VehicleWheel& w : owner.wheels) {
-        motors += w.motor ? 1 : 0;
-        braked += w.brake ? 1 : 0;
-        handbraked += w.handbrake ? 1 : 0;
+    // Engine braking slows by its rate on a downhill too: what the slope adds is taken off.
+    float engineBrakeNewtons = 0;
+    if (engineBrakeDecel > 0) {
+        const float downhill =
+            Vector3::Dot(Physics::Gravity(), owner.Owner().GetTransform().Forward()) *
+            (fwd >= 0 ? 1.0f : -1.0f);
+        engineBrakeNewtons = (engineBrakeDecel + std::max(downhill, 0.0f)) * body.Mass();
     }
     const bool coasting = drive == 0 && brake == 0 && handbrake == 0;
     owner.brakeRatio_ = parking > 0 ? 1.0f : brake;
@@ -244,6 +265,11 @@ void VehicleController::Impl::BeforeStep(float step) {
         if (coasting && parking == 0) {
             newtons += owner.rollingResistance / static_cast<float>(count);
         }
+        if (hold) {
+            newtons += owner.parkingBrake / static_cast<float>(count);
+        } else if (engineBrakeDecel > 0) {
+            newtons += engineBrakeNewtons / static_cast<float>(count);
+        }
         float engine = (w.motor && motors && newtons == 0)
                            ? drive * owner.motorForce / static_cast<float>(motors)
                            : 0.0f;
@@ -251,6 +277,40 @@ void VehicleController::Impl::BeforeStep(float step) {
         vehicle->applyEngineForce(engine, i);
         vehicle->setBrake(engine != 0 ? 0.0f : newtons * step, i);
         vehicle->setSteeringValue(owner.steerAngle_ * w.steer * kDegToRad, i);
+    }
+    const bool standing = (hold || (parking > 0 && std::fabs(fwd) < 1.5f)) &&
+                          owner.WheelsOnGround() > 0 && chassis->getInvMass() > 0;
+    if (standing) {
+        // A raycast vehicle's braked wheels still creep down a slope; a held vehicle stands
+        // where it stopped. The hold takes away the motion along the ground and the pull of
+        // the slope and steers back to where the hold began, with no more force than the
+        // parking brake has; pushed further off than a hand's breadth, it holds there instead.
+        const btVector3 up = chassis->getWorldTransform().getBasis().getColumn(1);
+        const btVector3 at = chassis->getWorldTransform().getOrigin();
+        if (!holdAnchored) {
+            holdAnchor = at;
+            holdAnchored = true;
+        }
+        btVector3 off = at - holdAnchor;
+        off -= up * off.dot(up);
+        if (off.length() > 0.15f) {
+            holdAnchor = at;
+            off.setZero();
+        }
+        const btVector3 v = chassis->getLinearVelocity();
+        const btVector3 g = ToBt(Physics::Gravity());
+        const btVector3 vAlong = v - up * v.dot(up);
+        const btVector3 gAlong = g - up * g.dot(up);
+        const float settle = 0.25f;  // seconds to take back the creep
+        btVector3 impulse =
+            (-off * (1.0f / settle) - vAlong - gAlong * step) * (1.0f / chassis->getInvMass());
+        const float most = std::max(owner.parkingBrake, 1.0f) * step;
+        if (impulse.length() > most) {
+            impulse *= most / impulse.length();
+        }
+        chassis->applyCentralImpulse(impulse);
+    } else {
+        holdAnchored = false;
     }
     vehicle->updateVehicle(step);
 }
@@ -285,6 +345,8 @@ void VehicleController::Bind(TypeBuilder<VehicleController>& t) {
         .Field("handbrakeForce", &VehicleController::handbrakeForce)
         .Field("parkingBrake", &VehicleController::parkingBrake)
         .Field("rollingResistance", &VehicleController::rollingResistance)
+        .Field("engineBraking", &VehicleController::engineBraking)
+        .Field("holdBelow", &VehicleController::holdBelow)
         .Field("maxSteerAngle", &VehicleController::maxSteerAngle)
         .Field("steerSpeed", &VehicleController::steerSpeed)
         .Field("maxSpeed", &VehicleController::maxSpeed)

@@ -18,8 +18,11 @@ class Rigidbody;
 //
 // Inputs (steer −1..1, throttle, brake and handbrake 0..1) come from a StandardInput or
 // from code. With autoReverse, braking at a standstill drives backwards and throttle while
-// rolling backwards brakes first. Without control (a parked vehicle) the parking brake
-// holds it and inputs are ignored. A kinematic chassis is not driven at all.
+// rolling backwards brakes first. With neither throttle nor brake, a vehicle with a motor
+// slows by engine braking and, once nearly still, its brakes hold it where it stopped, on a
+// slope too; a trailer does what the vehicle towing it does, so it never pushes it. Without
+// control (a parked vehicle) the parking brake holds it and inputs are ignored. A kinematic
+// chassis is not driven at all.
 class VehicleController : public Component {
     CROPLINE_COMPONENT(VehicleController, Component)
 public:
@@ -32,10 +35,12 @@ public:
     float handbrakeForce = 8000.0f;    // newtons, shared by the handbrake wheels
     float parkingBrake = 30000.0f;     // newtons while the vehicle has no control
     float rollingResistance = 400.0f;  // newtons of braking while coasting
-    float maxSteerAngle = 30.0f;       // degrees
-    float steerSpeed = 0.0f;           // degrees per second the wheels turn; 0: at once
-    float maxSpeed = 40.0f;            // km/h forwards
-    float maxReverseSpeed = 12.0f;     // km/h
+    float engineBraking = 2.0f;     // m/s² of slowing with the pedals released (0: free rolling)
+    float holdBelow = 1.5f;         // km/h: pedals released below this, the brakes hold (0: never)
+    float maxSteerAngle = 30.0f;    // degrees
+    float steerSpeed = 0.0f;        // degrees per second the wheels turn; 0: at once
+    float maxSpeed = 40.0f;         // km/h forwards
+    float maxReverseSpeed = 12.0f;  // km/h
     bool autoReverse = true;
     float suspensionStiffness = 40.0f;  // spring force per metre, per kilogram of chassis
     float dampingCompression = 4.0f;
@@ -65,6 +70,9 @@ public:
     float SteerAngle() const { return steerAngle_; }
     // Newtons of braking each braked wheel applies this step (for lights, sounds, trailers).
     float AppliedBrake() const { return appliedBrake_; }
+    // This step the vehicle slows by engine braking, or is held still with the pedals free.
+    bool EngineBraking() const { return engineBraking_; }
+    bool Holding() const { return holding_; }
     Rigidbody* Body() const;
 
     static void Bind(TypeBuilder<VehicleController>& t);
@@ -81,6 +89,8 @@ private:
     float steerAngle_ = 0;
     float appliedBrake_ = 0;
     float brakeRatio_ = 0;  // 0..1 of full brake this step, parking included
+    bool engineBraking_ = false;
+    bool holding_ = false;
     std::unique_ptr<Impl> impl_;
 };
 

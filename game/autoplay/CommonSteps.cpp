@@ -1,5 +1,6 @@
 #include "game/autoplay/CommonSteps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +30,15 @@ void Brake(PilotContext& ctx) {
     }
 }
 
+// Presses the get-out button: the exact pilot at once, a human once it has seen it.
+void GetOut(PilotContext& ctx) {
+    if (ctx.human) {
+        ctx.TapWhenReady(ctx.farmer->DisSelectButton);
+    } else {
+        PlayerHands::Press(ctx.farmer->DisSelectButton);
+    }
+}
+
 }  // namespace
 
 void CommonSteps::BoardVehicle(MissionPlan& plan, int index) {
@@ -41,7 +51,7 @@ void CommonSteps::BoardVehicle(MissionPlan& plan, int index) {
             Brake(ctx);
             if (ctx.stepSeconds > 0.5f) {
                 ctx.hands.ReleaseAll();
-                PlayerHands::Press(ctx.farmer->DisSelectButton);
+                GetOut(ctx);
             }
             return StepResult::Running();
         },
@@ -88,9 +98,7 @@ void CommonSteps::BoardVehicle(MissionPlan& plan, int index) {
                 ctx.hands.ReleaseAll();
                 return StepResult::Done();
             }
-            if (ctx.firstTick || std::fmod(ctx.stepSeconds, 0.5f) < ctx.dt) {
-                PlayerHands::Press(ctx.farmer->SelectButton);
-            }
+            ctx.TapWhenReady(ctx.farmer->SelectButton);
             return StepResult::Running();
         },
         5.0f);
@@ -108,7 +116,7 @@ void CommonSteps::LeaveVehicle(MissionPlan& plan) {
             Brake(ctx);
             if (v && std::fabs(v->ForwardSpeed()) < 1.0f) {
                 ctx.hands.ReleaseAll();
-                PlayerHands::Press(ctx.farmer->DisSelectButton);
+                GetOut(ctx);
             }
             return StepResult::Running();
         },
@@ -153,6 +161,10 @@ MissionPlan::Step CommonSteps::DriveAlong(Drive d) {
             }
             if (d.arriveRadius > 0.0f) {
                 s.arriveRadius = d.arriveRadius;
+            }
+            if (ctx.human && d.holdAtEnd) {
+                // A person parks on a place by eye: anywhere well on it will do.
+                s.arriveRadius = std::max(s.arriveRadius, 2.5f);
             }
             ctx.driver.Configure() = s;
             std::vector<engine::Vector3> path = d.path(ctx);
@@ -199,11 +211,8 @@ MissionPlan::Step CommonSteps::PressWhenShown(
         if (done && done(ctx)) {
             return StepResult::Done();
         }
-        if (ctx.firstTick || std::fmod(ctx.stepSeconds, 0.5f) < ctx.dt) {
-            const bool pressed = PlayerHands::Press(button(ctx));
-            if (pressed && !done) {
-                return StepResult::Done();
-            }
+        if (ctx.TapWhenReady(button(ctx)) && !done) {
+            return StepResult::Done();
         }
         return StepResult::Running();
     };

@@ -20,9 +20,27 @@ std::string MissionPlan::CurrentName() const {
     return Finished() ? std::string("done") : steps_[current_].name;
 }
 
+void MissionPlan::Advance(PilotContext& ctx) {
+    ++current_;
+    stepSeconds_ = 0.0f;
+    first_ = true;
+    noticing_ = -1.0f;
+    if (ctx.human) {
+        ctx.hands.ReleaseAll();
+        ctx.human->LetGo();
+    }
+}
+
 StepResult MissionPlan::Tick(PilotContext& ctx) {
     if (Finished()) {
         return StepResult::Done();
+    }
+    if (noticing_ > 0.0f) {
+        noticing_ -= ctx.dt;
+        if (noticing_ <= 0.0f) {
+            Advance(ctx);
+        }
+        return Finished() ? StepResult::Done() : StepResult::Running();
     }
     Entry& e = steps_[current_];
     ctx.stepSeconds = stepSeconds_;
@@ -34,9 +52,11 @@ StepResult MissionPlan::Tick(PilotContext& ctx) {
         return StepResult::Failed(e.name + ": " + r.why);
     }
     if (r.state == StepResult::State::Done) {
-        ++current_;
-        stepSeconds_ = 0.0f;
-        first_ = true;
+        if (ctx.human) {
+            noticing_ = ctx.human->React();
+            return StepResult::Running();
+        }
+        Advance(ctx);
         return Finished() ? StepResult::Done() : StepResult::Running();
     }
     if (e.limit > 0.0f && stepSeconds_ > e.limit) {

@@ -21,7 +21,9 @@ struct StepResult {
 
 // A mission as a player would play it: named steps run one after another, each called
 // once a frame until it is done. A step that fails, or runs past its time limit, fails the
-// plan with the step's name in the reason.
+// plan with the step's name in the reason. With a human's timing (the context's `human`),
+// a step that is done is noticed only a reaction time later, the hands staying as they
+// were meanwhile, and then every control is let go of before the next step begins.
 class MissionPlan {
 public:
     using Step = std::function<StepResult(PilotContext&)>;
@@ -46,7 +48,10 @@ private:
         float limit = 0.0f;
     };
     std::vector<Entry> steps_;
+    void Advance(PilotContext& ctx);
+
     std::size_t current_ = 0;
+    float noticing_ = -1.0f;  // > 0: a human has yet to notice that the step is done
     float stepSeconds_ = 0.0f;
     bool first_ = true;
 };

@@ -67,6 +67,14 @@ void Pilot::StartLevel() {
         ctx_->hands.ReleaseAll();
     }
     ctx_ = std::make_unique<PilotContext>();
+    human_.reset();
+    if (settings_.human) {
+        human_ = std::make_unique<HumanHand>(
+            settings_.humanTiming,
+            settings_.seed * 1000003u + static_cast<std::uint64_t>(current_.index));
+        ctx_->human = human_.get();
+        ctx_->hands.SetHuman(human_.get());
+    }
     plan_ = MissionPlan{};
     completeSeen_ = 0.0f;
     realSeconds_ = 0.0;
@@ -108,8 +116,16 @@ bool Pilot::FindScene() {
     return true;
 }
 
-void Pilot::DismissPanels() {
+void Pilot::DismissPanels(float realDt) {
     GamePlayController& hub = *ctx_->hub;
+    if (human_) {
+        // A person answers a panel a moment after it comes up, not on the frame it shows.
+        const bool any = SceneQuery::Shown(hub.HelpingArt) || SceneQuery::Shown(hub.Manual) ||
+                         SceneQuery::Shown(hub.PausedController);
+        if (!human_->Tap(HumanHand::TapOn::Panel, any, realDt)) {
+            return;
+        }
+    }
     // The start-up question about help, and the manual, are answered as a player who
     // knows the game answers them.
     if (SceneQuery::Shown(hub.HelpingArt)) {
@@ -164,8 +180,9 @@ void Pilot::Play(float dt) {
                             " game s, at step \"" + plan_.CurrentName() + "\"");
         return;
     }
-    DismissPanels();
     ctx_->dt = dt * engine::Time::TimeScale();
+    ctx_->hands.BeginFrame(ctx_->dt);
+    DismissPanels(dt);
     if (plan_.Finished()) {
         return;  // waiting for the end panel
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "engine/core/Value.h"
 #include "game/autoplay/GuidanceRecorder.h"
+#include "game/autoplay/HumanHand.h"
 #include "game/autoplay/LevelReport.h"
 #include "game/autoplay/MissionPlan.h"
 #include "game/autoplay/PilotContext.h"
@@ -30,6 +32,11 @@ public:
         std::vector<int> levels;
         std::string scene = "GamePlay";
         double levelTimeout = 480.0;  // game seconds before a level counts as stuck
+        // Human mode: reacts, presses and steers with a person's timing (see HumanHand),
+        // seeded by `seed` and the level's index.
+        bool human = false;
+        HumanHand::Settings humanTiming;
+        std::uint64_t seed = 0;
     };
     using Printer = std::function<void(const std::string&)>;
 
@@ -55,7 +62,7 @@ private:
     bool FindScene();
     void Play(float dt);
     void EndLevel(bool completed, const std::string& why);
-    void DismissPanels();
+    void DismissPanels(float realDt);  // the frame's own time, whatever the time scale
 
     Settings settings_;
     Printer printer_;
@@ -68,6 +75,7 @@ private:
     int loadingFrames_ = 0;
     engine::ObjectHandle oldHub_;
     std::unique_ptr<PilotContext> ctx_;
+    std::unique_ptr<HumanHand> human_;
     MissionPlan plan_;
     float completeSeen_ = 0.0f;
     double realSeconds_ = 0.0;  // frames' own time in the level, whatever the time scale

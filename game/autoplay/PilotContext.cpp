@@ -1,5 +1,7 @@
 #include "game/autoplay/PilotContext.h"
 
+#include <cmath>
+
 #include "engine/vehicles/VehicleManager.h"
 #include "game/gameplay/FarmerController.h"
 
@@ -24,6 +26,14 @@ bool PilotContext::Drives(int index) const {
     const engine::VehicleController* v = Driven();
     const engine::SceneObject* o = VehicleObject(index);
     return farmer && farmer->isDudeDriver && v && o && &v->Owner() == o;
+}
+
+bool PilotContext::TapWhenReady(const engine::ObjectHandle& button) {
+    if (human) {
+        return human->Tap(HumanHand::TapOn::Step, PlayerHands::Pressable(button), dt) &&
+               PlayerHands::Press(button);
+    }
+    return (firstTick || std::fmod(stepSeconds, 0.5f) < dt) && PlayerHands::Press(button);
 }
 
 }  // namespace game::autoplay

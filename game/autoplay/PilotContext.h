@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/autoplay/FarmerWalker.h"
+#include "game/autoplay/HumanHand.h"
 #include "game/autoplay/PlayerHands.h"
 #include "game/autoplay/VehicleDriver.h"
 
@@ -35,6 +36,8 @@ struct PilotContext {
     VehicleDriver driver;
     FarmerWalker walker;
 
+    HumanHand* human = nullptr;  // human mode's timing; null: the exact pilot
+
     float dt = 0.0f;           // this frame's time step
     float stepSeconds = 0.0f;  // time in the running step, before this frame
     bool firstTick = true;     // the running step's first frame
@@ -45,6 +48,10 @@ struct PilotContext {
     // Vehicle `index` of the farmer's list (0 tractor with trolley, 1 harvester, 2 tractor).
     engine::SceneObject* VehicleObject(int index) const;
     bool Drives(int index) const;
+    // Taps `button` when a player would this frame: the exact pilot on the step's first
+    // frame and every half second, a human a reaction time after it came into view. True
+    // when it was pressed.
+    bool TapWhenReady(const engine::ObjectHandle& button);
 };
 
 }  // namespace game::autoplay

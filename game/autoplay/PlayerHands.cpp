@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/vehicles/StandardInput.h"
+#include "game/autoplay/HumanHand.h"
 #include "game/gameplay/ArrowControl.h"
 
 namespace game::autoplay {
@@ -17,6 +18,10 @@ void PlayerHands::Walk(const WalkCommand& c) {
 }
 
 void PlayerHands::Drive(const DriveCommand& c, engine::StandardInput& input) {
+    DriveExactly(human_ ? human_->Drive(c, dt_) : c, input);
+}
+
+void PlayerHands::DriveExactly(const DriveCommand& c, engine::StandardInput& input) {
     throttleAxis_ = input.throttleAxis;
     handbrakeButton_ = input.handbrakeButton;
     if (!input.readDevices || throttleAxis_.empty()) {
@@ -113,16 +118,20 @@ void PlayerHands::Forget() {
     leftHeld_ = rightHeld_ = false;
 }
 
-bool PlayerHands::Press(const engine::ObjectHandle& button) {
+bool PlayerHands::Pressable(const engine::ObjectHandle& button) {
     engine::SceneObject* o = button.Get();
     if (!o || !o->ActiveInHierarchy()) {
         return false;
     }
     auto* b = o->GetComponent<engine::Button>();
-    if (!b || !b->IsActiveAndEnabled() || !b->IsInteractable()) {
+    return b && b->IsActiveAndEnabled() && b->IsInteractable();
+}
+
+bool PlayerHands::Press(const engine::ObjectHandle& button) {
+    if (!Pressable(button)) {
         return false;
     }
-    b->Press();
+    button.Get()->GetComponent<engine::Button>()->Press();
     return true;
 }
 

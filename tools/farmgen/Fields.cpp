@@ -42,6 +42,11 @@ J CropSpot(Spot kind, V3 pos, int i, int seed, float spacing) {
                 Child(plant, c);
             }
             Child(s, plant);
+            // Short stubble under the stalks: what the cutter leaves standing.
+            J stubble = Part("Stubble", {0, 0.12f, 0}, "Cross", {3.0f, 0.24f, spacing * 0.9f},
+                             Mat("FarmCropPest"), {0, turn, 0});
+            Layer(stubble, kCropLayer);
+            Child(s, stubble);
             break;
         }
         case Spot::Bare: {

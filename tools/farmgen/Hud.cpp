@@ -137,6 +137,42 @@ J MachineButton(const std::string& name, const std::string& label, float x, floa
                   label, std::move(onClick), false);
 }
 
+// What a machine's work button reads its state from, and the words for it.
+struct WorkState {
+    const char* source;     // the object with the machine's controller
+    const char* component;  // the controller's type
+    const char* field;      // its flag: lowered, shower on, pipe out
+    const char* onText;
+    const char* offText;
+};
+
+// A work button that shows the machine's state: a lamp on its left (green: working,
+// grey: not) and a word on a tab beside the lamp.
+J WorkButton(const std::string& name, const std::string& label, float x, float y, J onClick,
+             const WorkState& st) {
+    J b = MachineButton(name, label, x, y, std::move(onClick));
+    J on = Widget("On", Anchored(Vec2(0, 0.5f), Vec2(0.5f, 0.5f), Vec2(-18, 0), Vec2(28, 28)));
+    Inactive(on);
+    Image(on, Rgb(0.3f, 0.9f, 0.3f), false, "Marker");
+    J off = Widget("Off", Anchored(Vec2(0, 0.5f), Vec2(0.5f, 0.5f), Vec2(-18, 0), Vec2(28, 28)));
+    Image(off, Rgb(0.55f, 0.55f, 0.55f), false, "Marker");
+    J tab = Widget("StateTab", Anchored(Vec2(0, 0.5f), Vec2(1, 0.5f), Vec2(-38, 0), Vec2(96, 30)));
+    Image(tab, Rgba(0, 0, 0, 0.6f));
+    Child(tab, Label("State", st.offText, Centred(0, 0, 92, 28), 17, "#FFFFFF", "Bold"));
+    b["children"] = J::array({on, off, tab});
+    b["components"].push_back({{"type", "MachineStateLamp"},
+                               {"fields",
+                                {{"source", st.source},
+                                 {"component", st.component},
+                                 {"field", st.field},
+                                 {"on", "On"},
+                                 {"off", "Off"},
+                                 {"state", "StateTab/State"},
+                                 {"onText", st.onText},
+                                 {"offText", st.offText}}}});
+    return b;
+}
+
 // The unload button at the storage house.
 J UnloadCalls() {
     return J::array({Call("/Places/WheatStorePlace", "StoringWheat", "UnloadWheat")});
@@ -354,36 +390,49 @@ J HudLayer() {
               AttachButton(
                   "CutterButton", "Cutter", x, yAttach,
                   J::array({Call("/Harvester/CutterZone", "CropCutter", "CutterAttachBtnClick")})));
-        Child(m, MachineButton(
+        Child(m, WorkButton(
                      "CutterUpDown", "Cutter up/down", x, yWork,
-                     J::array({Call("/Harvester/CutterZone", "CropCutter", "CutterupDownClick")})));
-        Child(m, MachineButton(
-                     "PipeButton", "Grain pipe", x, yPipe,
-                     J::array({Call("/Harvester/CutterZone", "CropCutter", "PipeButtonClick")})));
+                     J::array({Call("/Harvester/CutterZone", "CropCutter", "CutterupDownClick")}),
+                     {"/Harvester/CutterZone", "CropCutter", "isCutterDown", "Lowered", "Raised"}));
+        Child(m,
+              WorkButton("PipeButton", "Grain pipe", x, yPipe,
+                         J::array({Call("/Harvester/CutterZone", "CropCutter", "PipeButtonClick")}),
+                         {"/Harvester/CutterZone", "CropCutter", "isPipeOut", "Out", "In"}));
         Child(m, AttachButton("PloughButton", "Plough", x, yAttach,
                               J::array({Call("/Machines/Plough", "HullMachineController",
                                              "HullAttachBtnClick")})));
-        Child(m, MachineButton("PloughUpDown", "Blade up/down", x, yWork,
-                               J::array({Call("/Machines/Plough", "HullMachineController",
-                                              "HullUpDownClick")})));
+        Child(
+            m,
+            WorkButton(
+                "PloughUpDown", "Blade up/down", x, yWork,
+                J::array({Call("/Machines/Plough", "HullMachineController", "HullUpDownClick")}),
+                {"/Machines/Plough", "HullMachineController", "isHullDown", "Lowered", "Raised"}));
         Child(m, AttachButton("DrillButton", "Seed drill", x, yAttach,
                               J::array({Call("/Machines/Drill", "DrillMachineController",
                                              "DrillAttachBtnClick")})));
-        Child(m, MachineButton("DrillUpDown", "Drill up/down", x, yWork,
-                               J::array({Call("/Machines/Drill", "DrillMachineController",
-                                              "DrillUpDownClick")})));
+        Child(
+            m,
+            WorkButton(
+                "DrillUpDown", "Drill up/down", x, yWork,
+                J::array({Call("/Machines/Drill", "DrillMachineController", "DrillUpDownClick")}),
+                {"/Machines/Drill", "DrillMachineController", "isDrillDown", "Lowered", "Raised"}));
         Child(m, AttachButton("WaterButton", "Water tank", x, yAttach,
                               J::array({Call("/Machines/WaterTank", "WaterMachineController",
                                              "WaterAttachBtnClick")})));
-        Child(m, MachineButton("WaterShowerButton", "Water on/off", x, yWork,
-                               J::array({Call("/Machines/WaterTank", "WaterMachineController",
-                                              "WaterShowerClick")})));
+        Child(m, WorkButton("WaterShowerButton", "Water on/off", x, yWork,
+                            J::array({Call("/Machines/WaterTank", "WaterMachineController",
+                                           "WaterShowerClick")}),
+                            {"/Machines/WaterTank", "WaterMachineController", "isWaterShowerOn",
+                             "On", "Off"}));
         Child(m, AttachButton("SprayButton", "Sprayer", x, yAttach,
                               J::array({Call("/Machines/Sprayer", "SprayMachineController",
                                              "SprayAttachBtnClick")})));
-        Child(m, MachineButton("SprayShowerButton", "Spray on/off", x, yWork,
-                               J::array({Call("/Machines/Sprayer", "SprayMachineController",
-                                              "SprayShowerClick")})));
+        Child(
+            m,
+            WorkButton(
+                "SprayShowerButton", "Spray on/off", x, yWork,
+                J::array({Call("/Machines/Sprayer", "SprayMachineController", "SprayShowerClick")}),
+                {"/Machines/Sprayer", "SprayMachineController", "isSprayShowerOn", "On", "Off"}));
         Child(m, StatusBar("HarvestStatus", "Harvested", Rgb(1, 0.75f, 0.1f), -80));
         Child(m, StatusBar("PloughStatus", "Ploughed", Rgb(0.75f, 0.5f, 0.3f), -80));
         Child(m, StatusBar("DrillStatus", "Sown", Rgb(1, 1, 0), -80));
@@ -415,6 +464,15 @@ J HudLayer() {
         bar["scale"] = Vec({0, 1, 1});
         Child(p, bar);
         Child(hud, p);
+    }
+    {
+        // A word to the player when the game has done something for them.
+        J n =
+            Widget("Notice", Anchored(Vec2(0.5f, 1), Vec2(0.5f, 1), Vec2(0, -170), Vec2(560, 44)));
+        Inactive(n);
+        Image(n, Rgba(0.1f, 0.1f, 0.1f, 0.75f));
+        Child(n, Label("Text", "", Centred(0, 0, 550, 40), 22, "#FFE28A", "Bold"));
+        Child(hud, n);
     }
     Child(hud, Button("UnloadButton",
                       Anchored(Vec2(0.5f, 0), Vec2(0.5f, 0.5f), Vec2(0, 200), Vec2(220, 64)),

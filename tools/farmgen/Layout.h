@@ -12,15 +12,17 @@
 
 namespace farmgen {
 
-// Vehicles in the yard, 24 m apart so the farmer is only ever in reach of one.
-constexpr V3 kTractorTralliPos{-24, 0, 0};
+// Vehicles in the yard, 24 m apart or more so the farmer is only ever in reach of one; the
+// tractor with trolley stands furthest west, with room to turn out onto the yard lane and
+// the main road without swinging its trolley round the parked harvester.
+constexpr V3 kTractorTralliPos{-36, 0, 0};
 constexpr V3 kHarvesterPos{0, 0, 0};
 constexpr V3 kTractorPos{24, 0, 0};
 constexpr float kTrolleyOffset = -4.6f;  // the trolley's centre behind its tractor
 
 // The farmer's start behind each vehicle, a little to its right, facing north: in reach
 // of that vehicle only.
-constexpr V3 kStartTrolley{-20, 1, -8};
+constexpr V3 kStartTrolley{-32, 1, -8};
 constexpr V3 kStartHarvester{4, 1, -7};
 constexpr V3 kStartTractor{28, 1, -7};
 
@@ -31,6 +33,10 @@ constexpr V3 kPloughPos{24, 0, -12};
 constexpr V3 kDrillPos{38, 0, -12};
 constexpr V3 kWaterTankPos{52, 0, -12};
 constexpr V3 kSprayerPos{66, 0, -12};
+
+// The farm's border, fenced and walled: nothing that drives or walks leaves it.
+constexpr float kFarmMinX = -130, kFarmMaxX = 210;
+constexpr float kFarmMinZ = -90, kFarmMaxZ = 170;
 
 constexpr float kMainRoadZ = -28;  // east-west road south of the yard
 constexpr float kRoadWidth = 10;

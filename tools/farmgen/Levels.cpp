@@ -247,6 +247,16 @@ J Services() {
     Comp(vc, "StandardInput", {{"steerAxis", ""}});
     all.push_back(vc);
 
+    // A vehicle that tips over or gets out of the farm is set back on its wheels.
+    J recovery = Obj("VehicleRecovery");
+    Comp(recovery, "VehicleRecovery",
+         {{"vehicles", J::array({"/TractorTralli", "/Harvester", "/Tractor"})},
+          {"labels", J::array({"tractor and trolley", "harvester", "tractor"})},
+          {"notice", "/Canvas/Hud/Notice"},
+          {"boundsMin", Vec({kFarmMinX - 4, 0, kFarmMinZ - 4})},
+          {"boundsMax", Vec({kFarmMaxX + 4, 0, kFarmMaxZ + 4})}});
+    all.push_back(recovery);
+
     J farmer = Obj("Farmer", kStartHarvester);
     farmer["template"] = "FarmerPlayer";
     farmer["overrides"] =
@@ -302,7 +312,12 @@ J Services() {
     all.push_back(sounds);
 
     J ads = Obj("GameplayADManager");
-    Comp(ads, "GameplayADManager", {{"gameplayADTemplate", "template:AdGameplayCountdown"}});
+    // The timed in-play ad comes only after a quarter of an hour in one level, longer than
+    // a first play-through of any level takes, and then every ten minutes.
+    Comp(ads, "GameplayADManager",
+         {{"gameplayADTemplate", "template:AdGameplayCountdown"},
+          {"firstAdShowingTime", 900},
+          {"AdShowingTime", 600}});
     all.push_back(ads);
     return all;
 }

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "Farm.h"
@@ -15,7 +16,32 @@ J Wheel(const std::string& name, V3 pos, float diameter, float width) {
     Look hub = Col(Rgb(0.92f, 0.72f, 0.18f));
     hub.extra = {{"segments", 12}};
     Child(w, Part("Hub", {}, "Cylinder", {diameter * 0.5f, width * 1.05f, diameter * 0.5f}, hub));
+    // Two dark spokes across the hub and a cap: the wheel's turning shows at any speed.
+    const float spoke = diameter * 0.47f;
+    Child(w, Part("SpokeA", {}, "Box", {spoke, width * 1.12f, diameter * 0.07f}, Col(kDark)));
+    Child(w, Part("SpokeB", {}, "Box", {diameter * 0.07f, width * 1.12f, spoke}, Col(kDark)));
+    Look cap = Col(Rgb(0.75f, 0.75f, 0.78f));
+    cap.extra = {{"segments", 6}};
+    Child(w, Part("Cap", {}, "Cylinder", {diameter * 0.14f, width * 1.18f, diameter * 0.14f}, cap));
     return w;
+}
+
+// A spray nozzle: a tiny cone, a few sides are enough.
+Look Nozzle(J colour) {
+    Look l = Col(std::move(colour));
+    l.extra = {{"segments", 6}};
+    return l;
+}
+
+// A mudguard over a wheel: a top plate and a plate sloping down before and after it.
+J Mudguard(const std::string& name, V3 pos, float width, float length, const Look& paint) {
+    J g = Obj(name, pos);
+    Child(g, Part("Top", {0, 0, 0}, "Box", {width, 0.07f, length * 0.55f}, paint));
+    Child(g, Part("Front", {0, -length * 0.17f, length * 0.37f}, "Box",
+                  {width, 0.07f, length * 0.3f}, paint, {40, 0, 0}));
+    Child(g, Part("Back", {0, -length * 0.17f, -length * 0.37f}, "Box",
+                  {width, 0.07f, length * 0.3f}, paint, {-40, 0, 0}));
+    return g;
 }
 
 J Driver(V3 pos) {
@@ -26,6 +52,28 @@ J Driver(V3 pos) {
                   Col(Rgb(0.93f, 0.76f, 0.6f))));
     Child(d, Part("Hat", {0, 0.7f, 0}, "Cylinder", {0.55f, 0.06f, 0.55f},
                   Col(Rgb(0.85f, 0.7f, 0.35f))));
+    return d;
+}
+
+// Dust behind a tyre: emits only while WheelDust on the vehicle says it moves.
+J Dust(const std::string& name, V3 pos) {
+    J d = Obj(name, pos, {-90, 0, 0});
+    Comp(d, "ParticleSystem",
+         {{"playOnAwake", false},
+          {"emissionRate", 0},
+          {"startLifetime", 1.6},
+          {"startSpeed", 0.9},
+          {"startSize", 0.45},
+          {"endSizeScale", 3.2},
+          {"shapeAngle", 40},
+          {"shapeRadius", 0.3},
+          {"gravityModifier", -0.01},
+          {"drag", 0.8},
+          {"startColor", Rgba(0.62f, 0.52f, 0.38f, 0.45f)},
+          {"endColor", Rgba(0.7f, 0.62f, 0.5f, 0)},
+          {"texture", "Particle"},
+          {"maxParticles", 60},
+          {"seed", 17}});
     return d;
 }
 
@@ -66,11 +114,19 @@ J TractorModel(int index, const std::string& paint) {
     if (index != 0) {
         Inactive(m);
     }
-    Child(m, Part("Body", {0, 1.15f, 0.2f}, "Box", {1.5f, 0.9f, 3.2f}, Tex(paint)));
-    Child(m, Part("Hood", {0, 1.75f, 1.1f}, "Box", {1.1f, 0.5f, 1.6f}, Tex(paint)));
-    Child(m, Part("CabRoof", {0, 3.05f, -0.75f}, "Box", {1.75f, 0.12f, 1.65f}, Tex(paint)));
-    Child(m, Part("FenderL", {-1.05f, 1.9f, -0.7f}, "Box", {0.6f, 0.1f, 1.9f}, Tex(paint)));
-    Child(m, Part("FenderR", {1.05f, 1.9f, -0.7f}, "Box", {0.6f, 0.1f, 1.9f}, Tex(paint)));
+    Look p = Tex(paint);
+    Child(m, Part("Body", {0, 1.1f, -0.2f}, "Box", {1.3f, 0.8f, 2.4f}, p));
+    // The bonnet: long and narrow before the cab, its top rounded.
+    Child(m, Part("Hood", {0, 1.55f, 1.05f}, "Box", {1.0f, 0.7f, 1.9f}, p));
+    Look round = p;
+    round.extra = {{"segments", 14}};
+    Child(m, Part("HoodTop", {0, 1.9f, 1.05f}, "Cylinder", {1.0f, 1.9f, 0.4f}, round, {90, 0, 0}));
+    Child(m, Part("CabRoof", {0, 3.05f, -0.75f}, "Box", {1.8f, 0.12f, 1.7f}, p));
+    Child(m, Part("CabFloor", {0, 1.62f, -0.75f}, "Box", {1.6f, 0.1f, 1.5f}, p));
+    Child(m, Mudguard("FenderL", {-1.05f, 1.9f, -0.8f}, 0.62f, 2.0f, p));
+    Child(m, Mudguard("FenderR", {1.05f, 1.9f, -0.8f}, 0.62f, 2.0f, p));
+    Child(m, Mudguard("FrontGuardL", {-0.9f, 1.18f, 1.3f}, 0.4f, 1.1f, p));
+    Child(m, Mudguard("FrontGuardR", {0.9f, 1.18f, 1.3f}, 0.4f, 1.1f, p));
     return m;
 }
 
@@ -115,14 +171,48 @@ J Tractor(const std::string& name, V3 pos, const std::string& fuelText, float fu
     Comp(t, "Rigidbody", {{"mass", 2200}, {"angularDrag", 0.5}});
     Comp(t, "BoxCollider", BoxCollider({1.8f, 1.1f, 3.6f}, {0, 1.2f, 0.1f}));
     Comp(t, "VehicleController",
-         {{"wheels", TractorWheels()}, {"maxSpeed", 25}, {"motorForce", 9000}});
+         {{"wheels", TractorWheels()},
+          {"maxSpeed", 25},
+          {"motorForce", 9000},
+          // Let go of the pedal and it slows firmly and holds where it stops: a hitch or a
+          // parking spot is met by letting go, not by braking at the right moment.
+          {"engineBraking", 2.5},
+          {"holdBelow", 1.5}});
     Comp(t, "FuelConsumption", {{"FuelText", fuelText}, {"Fuel", fuel}});
     Comp(t, "AudioSource", Engine(0.5f));
+    Comp(t, "EngineSound");
+    Comp(t, "WheelDust", {{"emitters", J::array({"DustL", "DustR"})}});
+    Child(t, Dust("DustL", {-1.05f, 0.1f, -1.7f}));
+    Child(t, Dust("DustR", {1.05f, 0.1f, -1.7f}));
     Child(t, Obj("GetOut", {-2.6f, 1.0f, 0}));
     Child(t, TractorModel(0, "TractorRed"));
     Child(t, TractorModel(1, "TractorGreen"));
     Child(t, TractorModel(2, "TractorBlue"));
-    Child(t, Part("Grille", {0, 1.3f, 1.92f}, "Box", {1.0f, 0.6f, 0.05f}, Col(kDark)));
+    Child(t, Part("Grille", {0, 1.55f, 2.01f}, "Box", {0.9f, 0.62f, 0.05f}, Col(kDark)));
+    for (int i = 0; i < 4; ++i) {
+        Child(t, Part("GrilleBar", {0, 1.32f + 0.15f * static_cast<float>(i), 2.04f}, "Box",
+                      {0.86f, 0.04f, 0.03f}, Col(Rgb(0.55f, 0.55f, 0.58f))));
+    }
+    Look lamp = Col(Rgb(1.0f, 0.95f, 0.7f));
+    Child(t, Part("LightL", {-0.38f, 1.95f, 2.02f}, "Box", {0.18f, 0.12f, 0.05f}, lamp));
+    Child(t, Part("LightR", {0.38f, 1.95f, 2.02f}, "Box", {0.18f, 0.12f, 0.05f}, lamp));
+    // Front weights on their carrier, the front axle, the step to the cab.
+    for (int i = 0; i < 3; ++i) {
+        Child(t, Part("Weight", {0, 0.82f + 0.2f * static_cast<float>(i), 2.25f}, "Box",
+                      {1.15f, 0.17f, 0.32f}, Col(Rgb(0.2f, 0.2f, 0.22f))));
+    }
+    Child(t, Part("FrontAxle", {0, 0.55f, 1.3f}, "Box", {1.5f, 0.16f, 0.18f}, Col(kDark)));
+    Child(t, Part("Step", {-0.8f, 1.0f, -0.2f}, "Box", {0.3f, 0.06f, 0.35f}, Col(kDark)));
+    Child(t, Part("Step", {-0.8f, 1.35f, -0.3f}, "Box", {0.3f, 0.06f, 0.35f}, Col(kDark)));
+    {
+        Look wheel = Col(kDark);
+        wheel.extra = {{"segments", 12}};
+        Child(t, Part("SteeringWheel", {0, 2.25f, -0.35f}, "Cylinder", {0.42f, 0.04f, 0.42f}, wheel,
+                      {-55, 0, 0}));
+        Look beacon = Col(Rgb(1.0f, 0.55f, 0.1f));
+        beacon.extra = {{"segments", 8}};
+        Child(t, Part("Beacon", {0.55f, 3.17f, -0.2f}, "Cylinder", {0.16f, 0.14f, 0.16f}, beacon));
+    }
     Look glass = Mat("Builtin/LitTransparent");
     glass.color = Rgba(0.62f, 0.82f, 0.92f, 0.3f);
     glass.extra = {{"castShadows", false}};
@@ -187,9 +277,13 @@ J TrolleyBody() {
                                 {"handbrake", true},
                                 {"visual", "WheelR"}}})},
           {"towedBy", "/TractorTralli"}});
-    Comp(
-        t, "Joint",
-        {{"kind", "Ball"}, {"connectedBody", "/TractorTralli"}, {"anchor", Vec({0, 1.0f, 2.45f})}});
+    // The drawbar turns freely enough for the tightest turn, but never folds the trolley
+    // back against the tractor (a jackknife), and lets it pitch and roll over the hills.
+    Comp(t, "Joint",
+         {{"kind", "Ball"},
+          {"connectedBody", "/TractorTralli"},
+          {"anchor", Vec({0, 1.0f, 2.45f})},
+          {"angularLimit", Vec({30, 88, 25})}});
     // The tipping body (raised to unload at the storage house) holds the bed and sides.
     J back = Obj("BackSide");
     Comp(back, "Animation",
@@ -207,6 +301,13 @@ J TrolleyBody() {
     Child(back, Part("SideR", {1.05f, 1.4f, 0}, "Box", {0.1f, 0.7f, 3.4f}, side));
     Child(back, Part("Front", {0, 1.4f, 1.65f}, "Box", {2.2f, 0.7f, 0.1f}, m));
     Child(back, Part("Back", {0, 1.4f, -1.65f}, "Box", {2.2f, 0.7f, 0.1f}, m));
+    for (int i = 0; i < 4; ++i) {
+        const float z = -1.2f + 0.8f * static_cast<float>(i);
+        Child(back, Part("Stake", {-1.12f, 1.4f, z}, "Box", {0.06f, 0.74f, 0.1f}, Col(kDark)));
+        Child(back, Part("Stake", {1.12f, 1.4f, z}, "Box", {0.06f, 0.74f, 0.1f}, Col(kDark)));
+    }
+    Child(back, Part("RimL", {-1.08f, 1.77f, 0}, "Box", {0.14f, 0.06f, 3.45f}, Col(kDark)));
+    Child(back, Part("RimR", {1.08f, 1.77f, 0}, "Box", {0.14f, 0.06f, 3.45f}, Col(kDark)));
     // The grain heap, scaled in height as the trolley fills; its material fades in.
     {
         Look g = Mat("Builtin/LitTransparent");
@@ -277,6 +378,21 @@ J TrolleyBody() {
     Child(back, loads);
     Child(t, back);
     Child(t, Part("Drawbar", {0, 0.85f, 2.2f}, "Box", {0.15f, 0.15f, 1.2f}, Col(kDark)));
+    // The chassis under the bed, the ram that tips it, mudguards and the lights at the back.
+    Child(t, Part("BeamL", {-0.6f, 0.75f, 0}, "Box", {0.14f, 0.2f, 3.4f}, Col(kDark)));
+    Child(t, Part("BeamR", {0.6f, 0.75f, 0}, "Box", {0.14f, 0.2f, 3.4f}, Col(kDark)));
+    Child(t, Part("Axle", {0, 0.55f, 0}, "Box", {2.0f, 0.12f, 0.14f}, Col(kDark)));
+    {
+        Look ram = Col(Rgb(0.6f, 0.6f, 0.62f));
+        ram.extra = {{"segments", 8}};
+        Child(t, Part("Ram", {0, 0.78f, 1.2f}, "Cylinder", {0.14f, 0.5f, 0.14f}, ram, {-20, 0, 0}));
+    }
+    Child(t, Mudguard("GuardL", {-1.1f, 1.22f, 0}, 0.42f, 1.3f, Col(kDark)));
+    Child(t, Mudguard("GuardR", {1.1f, 1.22f, 0}, 0.42f, 1.3f, Col(kDark)));
+    Child(t, Part("TailL", {-0.9f, 0.8f, -1.72f}, "Box", {0.25f, 0.12f, 0.05f},
+                  Col(Rgb(0.85f, 0.1f, 0.08f))));
+    Child(t, Part("TailR", {0.9f, 0.8f, -1.72f}, "Box", {0.25f, 0.12f, 0.05f},
+                  Col(Rgb(0.85f, 0.1f, 0.08f))));
     Child(t, Wheel("WheelL", {-1.1f, 0.55f, 0}, 1.1f, 0.35f));
     Child(t, Wheel("WheelR", {1.1f, 0.55f, 0}, 1.1f, 0.35f));
     return t;
@@ -328,19 +444,100 @@ J Harvester() {
                                 {"visual", "RearWheelR"}}})},
           {"maxSpeed", 20},
           {"motorForce", 20000},
-          {"brakeForce", 30000}});
+          {"brakeForce", 30000},
+          // A combine's drive stops it almost as soon as the lever is let go.
+          {"engineBraking", 3.0},
+          {"holdBelow", 1.5}});
     Comp(h, "FuelConsumption", {{"FuelText", "/Canvas/Hud/ThresherFuel/Value"}, {"Fuel", 6}});
     Comp(h, "AudioSource", Engine(0.6f));
+    Comp(h, "EngineSound", {{"idlePitch", 0.7}, {"topPitch", 1.3}});
+    Comp(h, "WheelDust", {{"emitters", J::array({"DustL", "DustR"})}, {"ratePerEmitter", 18}});
+    Child(h, Dust("DustL", {-1.3f, 0.1f, 0.7f}));
+    Child(h, Dust("DustR", {1.3f, 0.1f, 0.7f}));
     Child(h, Obj("GetOut", {-3.2f, 1.0f, 0.5f}));
     Look paint = Mat("FarmHarvesterPaint");
-    Child(h, Part("Body", {0, 2.0f, -0.3f}, "Box", {2.6f, 2.2f, 5.0f}, paint));
-    Child(h, Part("GrainTank", {0, 3.55f, -1.4f}, "Box", {2.3f, 0.9f, 2.4f}, paint));
-    Child(h, Part("CabRoof", {0, 4.4f, 1.4f}, "Box", {2.0f, 0.12f, 1.8f}, paint));
+    Look plain = Col(Rgb(0.95f, 0.78f, 0.12f));  // the paint's yellow without its stripes
+    Look dark = Col(kDark);
+    // The body: a tall thresher housing between the big front wheels and the small rear
+    // ones, narrower at the bottom, with the engine deck at the back.
+    Child(h, Part("Body", {0, 2.05f, -0.5f}, "Box", {2.3f, 1.9f, 4.4f}, plain));
+    // Side panels with their seams and handles, the straw spreader and lamps at the back.
+    for (int side = -1; side <= 1; side += 2) {
+        const float x = 1.16f * static_cast<float>(side);
+        for (int k = 0; k < 3; ++k) {
+            const float z = -2.2f + 1.45f * static_cast<float>(k);
+            Child(h, Part("Seam", {x, 2.05f, z}, "Box", {0.03f, 1.5f, 0.04f}, dark));
+            Child(h, Part("Handle", {x * 1.01f, 1.75f, z + 0.7f}, "Box", {0.04f, 0.06f, 0.22f},
+                          Col(Rgb(0.6f, 0.6f, 0.62f))));
+        }
+        Child(h, Part("TailLamp", {0.85f * static_cast<float>(side), 2.6f, -2.72f}, "Box",
+                      {0.22f, 0.14f, 0.05f}, Col(Rgb(0.85f, 0.1f, 0.08f))));
+    }
+    Child(h, Part("Spreader", {0, 1.15f, -2.85f}, "Box", {1.9f, 0.5f, 0.4f}, dark));
+    {
+        Look disc = Col(Rgb(0.35f, 0.35f, 0.38f));
+        disc.extra = {{"segments", 12}};
+        Child(h,
+              Part("SpreaderDisc", {-0.5f, 0.88f, -2.9f}, "Cylinder", {0.7f, 0.05f, 0.7f}, disc));
+        Child(h, Part("SpreaderDisc", {0.5f, 0.88f, -2.9f}, "Cylinder", {0.7f, 0.05f, 0.7f}, disc));
+    }
+    Child(h, Part("Skirt", {0, 0.95f, -0.5f}, "Box", {1.5f, 0.5f, 4.0f}, dark));
+    Child(h, Part("Stripe", {-1.16f, 2.2f, -0.5f}, "Box", {0.02f, 0.16f, 4.3f}, dark));
+    Child(h, Part("Stripe", {1.16f, 2.2f, -0.5f}, "Box", {0.02f, 0.16f, 4.3f}, dark));
+    Child(h, Part("EngineDeck", {0, 3.15f, -2.35f}, "Box", {2.0f, 0.45f, 1.0f}, plain));
+    for (int i = 0; i < 4; ++i) {
+        Child(h, Part("Louvre", {0, 3.0f + 0.08f * static_cast<float>(i), -2.86f}, "Box",
+                      {1.7f, 0.03f, 0.03f}, dark));
+    }
+    // The grain tank: a wide bin on top with sloping sides and a dark rim.
+    Child(h, Part("GrainTank", {0, 3.45f, -0.9f}, "Box", {2.5f, 0.75f, 2.4f}, plain));
+    Child(h, Part("TankSlopeL", {-1.05f, 3.1f, -0.9f}, "Box", {0.5f, 0.08f, 2.4f}, plain,
+                  {0, 0, -35}));
+    Child(h,
+          Part("TankSlopeR", {1.05f, 3.1f, -0.9f}, "Box", {0.5f, 0.08f, 2.4f}, plain, {0, 0, 35}));
+    Child(h, Part("TankRim", {0, 3.85f, -0.9f}, "Box", {2.6f, 0.07f, 2.5f}, dark));
+    {
+        Look grain = Tex("Wheat");
+        grain.color = Rgb(1, 0.85f, 0.5f);
+        grain.extra = {{"uvScale", Vec2(2, 2)}};
+        Child(h, Part("TankGrain", {0, 3.8f, -0.9f}, "Box", {2.3f, 0.05f, 2.2f}, grain));
+    }
+    // The cab: up front over the header, glass all round, a roof with lamps and a beacon.
     Look glass = Mat("Builtin/LitTransparent");
     glass.color = Rgba(0.62f, 0.82f, 0.92f, 0.35f);
     glass.extra = {{"castShadows", false}};
-    Child(h, Part("Cab", {0, 3.75f, 1.4f}, "Box", {1.8f, 1.2f, 1.6f}, glass));
-    Child(h, Part("Feeder", {0, 1.3f, 2.6f}, "Box", {1.4f, 0.8f, 1.2f}, Col(kDark)));
+    Child(h, Part("CabBase", {0, 3.1f, 1.45f}, "Box", {1.9f, 0.2f, 1.7f}, plain));
+    Child(h, Part("Cab", {0, 3.85f, 1.45f}, "Box", {1.8f, 1.3f, 1.6f}, glass));
+    for (int i = 0; i < 4; ++i) {
+        Child(h, Part("Pillar", {i % 2 ? 0.88f : -0.88f, 3.85f, 1.45f + (i / 2 ? 0.78f : -0.78f)},
+                      "Box", {0.08f, 1.3f, 0.08f}, dark));
+    }
+    Child(h, Part("CabRoof", {0, 4.55f, 1.5f}, "Box", {2.05f, 0.14f, 1.9f}, plain));
+    Look lamp = Col(Rgb(1.0f, 0.95f, 0.7f));
+    Child(h, Part("LampL", {-0.6f, 4.45f, 2.47f}, "Box", {0.22f, 0.12f, 0.06f}, lamp));
+    Child(h, Part("LampR", {0.6f, 4.45f, 2.47f}, "Box", {0.22f, 0.12f, 0.06f}, lamp));
+    {
+        Look beacon = Col(Rgb(1.0f, 0.55f, 0.1f));
+        beacon.extra = {{"segments", 8}};
+        Child(h, Part("Beacon", {0.7f, 4.7f, 1.0f}, "Cylinder", {0.18f, 0.16f, 0.18f}, beacon));
+        Look wheel = Col(kDark);
+        wheel.extra = {{"segments", 12}};
+        Child(h, Part("SteeringWheel", {0, 3.75f, 1.95f}, "Cylinder", {0.4f, 0.04f, 0.4f}, wheel,
+                      {-50, 0, 0}));
+    }
+    // The ladder up the left side to the cab door.
+    for (int i = 0; i < 5; ++i) {
+        Child(h, Part("Rung", {-1.25f, 1.1f + 0.42f * static_cast<float>(i), 1.0f}, "Box",
+                      {0.1f, 0.05f, 0.5f}, dark));
+    }
+    Child(h, Part("LadderRail", {-1.27f, 2.0f, 1.24f}, "Box", {0.05f, 2.1f, 0.05f}, dark));
+    Child(h, Part("LadderRail", {-1.27f, 2.0f, 0.76f}, "Box", {0.05f, 2.1f, 0.05f}, dark));
+    // The feeder house: the sloping throat from the header up into the thresher.
+    Child(h, Part("Feeder", {0, 1.45f, 2.55f}, "Box", {1.4f, 0.75f, 1.5f}, plain, {18, 0, 0}));
+    Child(h, Mudguard("GuardL", {-1.3f, 1.82f, 1.8f}, 0.7f, 1.9f, plain));
+    Child(h, Mudguard("GuardR", {1.3f, 1.82f, 1.8f}, 0.7f, 1.9f, plain));
+    Child(h, Part("RearAxle", {0, 0.6f, -2.0f}, "Box", {2.2f, 0.16f, 0.2f}, dark));
+    Child(h, Part("PipeRest", {-1.0f, 3.35f, -2.75f}, "Box", {0.1f, 0.5f, 0.1f}, dark));
     Child(h, Smoke({0.9f, 3.8f, -2.4f}));
     Child(h, Wheel("FrontWheelL", {-1.3f, 0.85f, 1.8f}, 1.7f, 0.6f));
     Child(h, Wheel("FrontWheelR", {1.3f, 0.85f, 1.8f}, 1.7f, 0.6f));
@@ -360,6 +557,7 @@ J Harvester() {
         Look tube = paint;
         tube.extra = {{"segments", 10}};
         Child(pipe, Part("Tube", {0, 0, -2.0f}, "Cylinder", {0.4f, 4.0f, 0.4f}, tube, {90, 0, 0}));
+        Child(pipe, Part("Spout", {0, -0.25f, -3.95f}, "Cylinder", {0.34f, 0.5f, 0.34f}, tube));
         J stream = Particles("GrainStream", {0, -0.2f, -3.9f}, {90, 0, 0},
                              {{"emissionRate", 60},
                               {"startLifetime", 0.6},
@@ -382,7 +580,9 @@ J Harvester() {
     Child(h, pipe);
     // Where the trolley stands to be filled: left of the harvester, under the pipe's mouth.
     J mouth = Obj("PipeMouth", {-4.6f, 1.5f, -1.2f});
-    Comp(mouth, "BoxCollider", BoxCollider({3.0f, 3.0f, 4.0f}, {}, true));
+    // Long along the harvester: a trolley stopped a metre short of or past the spout still
+    // catches the grain.
+    Comp(mouth, "BoxCollider", BoxCollider({3.2f, 3.0f, 6.0f}, {}, true));
     Comp(mouth, "PipeController",
          {{"cropCutterController", "/Harvester/CutterZone"},
           {"Particlup", "/Harvester/Pipe/GrainStream"},
@@ -485,7 +685,9 @@ J Vehicles() {
     // The hitch point the implements look for, and one attacher per implement.
     J hitch = Obj("Hitch", {0, 0.8f, -2.2f});
     Tag(hitch, "TAttacher");
-    Comp(hitch, "BoxCollider", BoxCollider({1.2f, 1.2f, 1.2f}, {}, true));
+    // The hitch's reach: wide and long enough that, backing up at walking pace, the attach
+    // button stays up for seconds and the tractor stops within it when the pedal is let go.
+    Comp(hitch, "BoxCollider", BoxCollider({2.6f, 1.6f, 3.2f}, {}, true));
     Child(hitch, Part("Bar", {0, 0, 0.2f}, "Box", {0.2f, 0.2f, 0.8f}, Col(kDark)));
     Child(t, hitch);
     Child(t, Attacher("HullAttacher", "HullConnector", "HullUpAnim", "HullDownAnim",
@@ -506,9 +708,33 @@ J Machines() {
         Comp(c, "Rigidbody", {{"mass", 900}, {"isKinematic", true}, {"useGravity", false}});
         Comp(c, "BoxCollider", BoxCollider({1.0f, 0.4f, 1.0f}, {0, 0.2f, 0}));
         Look paint = Mat("FarmCutterPaint");
-        Child(c, Part("Header", {0, 0.45f, 0}, "Box", {4.6f, 0.6f, 1.4f}, paint));
-        Child(c, Part("Knife", {0, 0.2f, 0.75f}, "Box", {4.6f, 0.08f, 0.3f},
-                      Col(Rgb(0.7f, 0.7f, 0.72f))));
+        Look plain = Col(Rgb(0.95f, 0.78f, 0.12f));
+        Look steel = Col(Rgb(0.7f, 0.7f, 0.72f));
+        // A header as a player knows it: a wide open trough (floor, back wall, end plates)
+        // with pointed crop dividers, the auger across it and the reel above.
+        Child(c, Part("Header", {0, 0.75f, -0.55f}, "Box", {4.6f, 0.9f, 0.25f}, paint));
+        Child(c, Part("Floor", {0, 0.22f, 0.05f}, "Box", {4.6f, 0.1f, 1.3f}, plain));
+        Child(c, Part("EndL", {-2.3f, 0.55f, 0.0f}, "Box", {0.08f, 0.75f, 1.35f}, plain));
+        Child(c, Part("EndR", {2.3f, 0.55f, 0.0f}, "Box", {0.08f, 0.75f, 1.35f}, plain));
+        Child(c, Part("Knife", {0, 0.2f, 0.75f}, "Box", {4.6f, 0.08f, 0.3f}, steel));
+        for (int i = 0; i < 16; ++i) {
+            Child(c, Part("Guard", {-2.2f + 0.293f * static_cast<float>(i), 0.2f, 0.95f}, "Box",
+                          {0.05f, 0.05f, 0.2f}, steel));
+        }
+        Look cone = plain;
+        cone.extra = {{"segments", 8}};
+        Child(c, Part("DividerL", {-2.3f, 0.3f, 1.05f}, "Cone", {0.22f, 0.7f, 0.22f}, cone,
+                      {80, 0, 0}));
+        Child(c, Part("DividerR", {2.3f, 0.3f, 1.05f}, "Cone", {0.22f, 0.7f, 0.22f}, cone,
+                      {80, 0, 0}));
+        Look auger = Col(Rgb(0.3f, 0.3f, 0.32f));
+        auger.extra = {{"segments", 10}};
+        Child(c,
+              Part("Auger", {0, 0.5f, -0.2f}, "Cylinder", {0.45f, 4.4f, 0.45f}, auger, {0, 0, 90}));
+        Child(c, Part("ReelArmL", {-2.2f, 0.9f, 0.0f}, "Box", {0.08f, 0.08f, 0.9f}, plain,
+                      {-20, 0, 0}));
+        Child(c, Part("ReelArmR", {2.2f, 0.9f, 0.0f}, "Box", {0.08f, 0.08f, 0.9f}, plain,
+                      {-20, 0, 0}));
         J reel = Obj("Reel", {0, 1.0f, 0.35f});
         Comp(reel, "Animation",
              {{"playAutomatically", false},
@@ -517,13 +743,26 @@ J Machines() {
                    {Clip("CutterRotating", "Loop",
                          {Curve("", "Rotation",
                                 {{0, {0, 0, 0}}, {0.5f, {180, 0, 0}}, {1.0f, {360, 0, 0}}})})})}});
+        // The reel: a shaft, a disc at each end and six bats round it; it turns while the
+        // cutter is down.
         Look red = Col(Rgb(0.8f, 0.2f, 0.1f));
         red.extra = {{"segments", 10}};
-        Child(reel, Part("Drum", {}, "Cylinder", {0.7f, 4.3f, 0.7f}, red, {0, 0, 90}));
+        Child(reel, Part("Drum", {}, "Cylinder", {0.16f, 4.3f, 0.16f}, red, {0, 0, 90}));
+        for (float x : {-2.1f, 0.0f, 2.1f}) {
+            Child(reel, Part("Disc", {x, 0, 0}, "Cylinder", {1.0f, 0.05f, 1.0f}, red, {0, 0, 90}));
+        }
+        for (int i = 0; i < 6; ++i) {
+            const float a = static_cast<float>(i) * 3.14159265f / 3.0f;
+            Child(reel, Part("Bat", {0, 0.48f * std::cos(a), 0.48f * std::sin(a)}, "Box",
+                             {4.2f, 0.05f, 0.12f}, Col(Rgb(0.9f, 0.9f, 0.85f)),
+                             {static_cast<float>(i) * 60.0f, 0, 0}));
+        }
         Child(c, reel);
         J point = Obj("AttachPoint", {0, 0.6f, -1.2f});
         Tag(point, "CutterAttacher");
-        Comp(point, "BoxCollider", BoxCollider({2.0f, 1.2f, 2.4f}, {}, true));
+        // The cutter's reach for the harvester's front: the attach button stays up for a
+        // few metres of rolling, and a harvester let go in it stops in it.
+        Comp(point, "BoxCollider", BoxCollider({3.0f, 1.6f, 4.0f}, {}, true));
         Child(c, point);
         Child(m, c);
     }
@@ -552,7 +791,18 @@ J Machines() {
             Child(p, Part("Blade", {x, 0.35f, -0.2f}, "Box", {0.12f, 0.7f, 0.9f},
                           Col(Rgb(0.7f, 0.7f, 0.72f)), {0, 0, 12}));
             Child(p, Trail("Furrow" + std::to_string(i), {x, 0.06f, -0.7f}));
+            // The mouldboard that turns the soil over, curved back from the share.
+            Child(p, Part("Mouldboard", {x + 0.22f, 0.42f, -0.45f}, "Box", {0.55f, 0.5f, 0.06f},
+                          Col(Rgb(0.78f, 0.78f, 0.8f)), {10, 35, 15}));
+            Child(p, Part("Leg", {x, 0.6f, -0.1f}, "Box", {0.1f, 0.3f, 0.12f}, steel));
         }
+        // The three-point headstock that meets the tractor's hitch, and the depth wheel.
+        Child(p, Part("Headstock", {-0.3f, 1.05f, 0.8f}, "Box", {0.1f, 0.8f, 0.1f}, steel,
+                      {0, 0, -30}));
+        Child(p,
+              Part("Headstock", {0.3f, 1.05f, 0.8f}, "Box", {0.1f, 0.8f, 0.1f}, steel, {0, 0, 30}));
+        Child(p, Part("TopLink", {0, 1.42f, 0.85f}, "Box", {0.3f, 0.1f, 0.1f}, steel));
+        Child(p, Wheel("DepthWheel", {1.7f, 0.35f, -0.5f}, 0.7f, 0.2f));
         Child(m, p);
     }
     // Seed drill.
@@ -577,6 +827,19 @@ J Machines() {
             Child(d, Part("Coulter", {-1.4f + 0.56f * static_cast<float>(i), 0.25f, -0.3f}, "Box",
                           {0.06f, 0.5f, 0.3f}, Col(Rgb(0.7f, 0.7f, 0.72f))));
         }
+        {
+            Look lid = green;
+            Child(d, Part("Lid", {0, 1.65f, 0}, "Roof", {3.25f, 0.3f, 1.05f}, lid));
+        }
+        for (int i = 0; i < 6; ++i) {
+            Child(d, Part("SeedPipe", {-1.4f + 0.56f * static_cast<float>(i), 0.6f, -0.1f}, "Box",
+                          {0.05f, 0.45f, 0.05f}, Col(kDark), {-20, 0, 0}));
+        }
+        Child(d, Part("Marker", {-1.7f, 1.2f, -0.3f}, "Box", {0.06f, 1.3f, 0.06f}, Col(kDark),
+                      {0, 0, 15}));
+        Child(d, Part("Marker", {1.7f, 1.2f, -0.3f}, "Box", {0.06f, 1.3f, 0.06f}, Col(kDark),
+                      {0, 0, -15}));
+        Child(d, Part("Headstock", {0, 0.95f, 0.7f}, "Box", {0.9f, 0.12f, 0.5f}, Col(kDark)));
         Child(d, Wheel("WheelL", {-1.75f, 0.4f, 0.1f}, 0.8f, 0.2f));
         Child(d, Wheel("WheelR", {1.75f, 0.4f, 0.1f}, 0.8f, 0.2f));
         Child(m, d);
@@ -601,7 +864,20 @@ J Machines() {
         Look blue = Col(Rgb(0.2f, 0.45f, 0.85f));
         blue.extra = {{"segments", 16}};
         Child(w, Part("Tank", {0, 1.25f, 0}, "Cylinder", {1.5f, 2.6f, 1.5f}, blue, {0, 0, 90}));
+        Child(w, Part("CapL", {-1.3f, 1.25f, 0}, "Sphere", {0.45f, 1.5f, 1.5f}, blue));
+        Child(w, Part("CapR", {1.3f, 1.25f, 0}, "Sphere", {0.45f, 1.5f, 1.5f}, blue));
+        {
+            Look filler = Col(Rgb(0.85f, 0.85f, 0.88f));
+            filler.extra = {{"segments", 10}};
+            Child(w, Part("Filler", {0.4f, 2.05f, 0}, "Cylinder", {0.35f, 0.15f, 0.35f}, filler));
+        }
+        Child(w, Part("Frame", {0, 0.5f, 0}, "Box", {2.6f, 0.14f, 1.2f}, Col(kDark)));
+        Child(w, Part("Drawbar", {0, 0.6f, 1.1f}, "Box", {0.14f, 0.14f, 1.1f}, Col(kDark)));
         Child(w, Part("Boom", {0, 0.6f, -0.9f}, "Box", {3.4f, 0.1f, 0.1f}, Col(kDark)));
+        for (int i = 0; i < 8; ++i) {
+            Child(w, Part("Nozzle", {-1.55f + 0.443f * static_cast<float>(i), 0.5f, -0.9f}, "Cone",
+                          {0.08f, 0.12f, 0.08f}, Nozzle(Rgb(0.2f, 0.3f, 0.8f)), {180, 0, 0}));
+        }
         Child(w, Wheel("WheelL", {-1.45f, 0.45f, 0}, 0.9f, 0.25f));
         Child(w, Wheel("WheelR", {1.45f, 0.45f, 0}, 0.9f, 0.25f));
         J shower = Particles("Shower", {0, 0.6f, -0.9f}, {90, 0, 0},
@@ -647,6 +923,17 @@ J Machines() {
         Child(s, Part("Boom", {0, 0.9f, -0.6f}, "Box", {4.0f, 0.1f, 0.1f},
                       Col(Rgb(0.8f, 0.3f, 0.1f))));
         Child(s, Part("Frame", {0, 0.5f, 0.3f}, "Box", {1.4f, 0.2f, 1.4f}, Col(kDark)));
+        Child(s, Part("TankTop", {0, 1.95f, 0.3f}, "Sphere", {1.2f, 0.35f, 1.2f}, white));
+        Child(s, Part("Mast", {0, 1.0f, -0.55f}, "Box", {0.12f, 0.9f, 0.12f}, Col(kDark)));
+        Child(s, Part("Headstock", {0, 0.9f, 1.05f}, "Box", {0.8f, 0.12f, 0.3f}, Col(kDark)));
+        for (int i = 0; i < 10; ++i) {
+            Child(s, Part("Nozzle", {-1.8f + 0.4f * static_cast<float>(i), 0.8f, -0.6f}, "Cone",
+                          {0.08f, 0.12f, 0.08f}, Nozzle(Rgb(0.2f, 0.2f, 0.2f)), {180, 0, 0}));
+        }
+        Child(s, Part("BoomTipL", {-2.05f, 1.05f, -0.6f}, "Box", {0.1f, 0.4f, 0.1f},
+                      Col(Rgb(0.8f, 0.3f, 0.1f))));
+        Child(s, Part("BoomTipR", {2.05f, 1.05f, -0.6f}, "Box", {0.1f, 0.4f, 0.1f},
+                      Col(Rgb(0.8f, 0.3f, 0.1f))));
         J shower = Particles("Shower", {0, 0.85f, -0.6f}, {90, 0, 0},
                              {{"emissionRate", 80},
                               {"startLifetime", 0.6},

@@ -123,7 +123,13 @@ J Cameras() {
           {"farClipPlane", 700},
           {"depth", 1},
           {"cullingMask", ~(1 << kMarkerLayer)}});
-    Comp(drive, "ChaseCamera", {{"distance", 11}, {"height", 5}});
+    // Backing up to a hitch, the view rises and looks at the ground behind the tractor.
+    Comp(drive, "ChaseCamera",
+         {{"distance", 11},
+          {"height", 5},
+          {"rotationDamping", 2.5},
+          {"reverseHeight", 3.5},
+          {"reverseLookBack", 5}});
     all.push_back(drive);
 
     // The map camera draws the farm from above into the picture "Minimap"; the crop plants
@@ -172,9 +178,11 @@ J Landscape() {
     J land = Obj("Landscape");
     {
         Look l = Tex("Grass", true);
-        l.extra = {{"segments", 12}, {"uvScale", Vec2(110, 110)}, {"castShadows", false}};
-        J ground = Part("Ground", {}, "Plane", {600, 0, 600}, l);
-        Comp(ground, "BoxCollider", BoxCollider({600, 1, 600}, {0, -0.5f, 0}));
+        // The meadow runs on past the hills on every side, so the land beyond the fences
+        // is land as far as the eye goes.
+        l.extra = {{"segments", 16}, {"uvScale", Vec2(256, 256)}, {"castShadows", false}};
+        J ground = Part("Ground", {}, "Plane", {1400, 0, 1400}, l);
+        Comp(ground, "BoxCollider", BoxCollider({1400, 1, 1400}, {0, -0.5f, 0}));
         Child(land, ground);
     }
     Child(land, Hills("HillsNorth", {0, -2, 420}, 420, 45, 5));
@@ -246,10 +254,31 @@ J Landscape() {
     }
     Child(land, deco);
 
+    // The farm's border: a fence all round, and along it a wall no vehicle or farmer
+    // passes (the fence shows where the farm ends; the wall keeps everyone in).
     J fences = Obj("Fences");
-    Child(fences, Fence("FenceWest", -130, -90, -130, 170));
-    Child(fences, Fence("FenceNorth", -130, 170, 130, 170));
-    Child(fences, Fence("FenceSouth", -130, -90, 120, -90));
+    Child(fences, Fence("FenceWest", kFarmMinX, kFarmMinZ, kFarmMinX, kFarmMaxZ));
+    Child(fences, Fence("FenceNorth", kFarmMinX, kFarmMaxZ, kFarmMaxX, kFarmMaxZ));
+    Child(fences, Fence("FenceSouth", kFarmMinX, kFarmMinZ, kFarmMaxX, kFarmMinZ));
+    Child(fences, Fence("FenceEast", kFarmMaxX, kFarmMinZ, kFarmMaxX, kFarmMaxZ));
+    {
+        J walls = Obj("BorderWalls");
+        const float w = kFarmMaxX - kFarmMinX, d = kFarmMaxZ - kFarmMinZ;
+        const float cx = (kFarmMinX + kFarmMaxX) * 0.5f, cz = (kFarmMinZ + kFarmMaxZ) * 0.5f;
+        const struct {
+            const char* name;
+            V3 centre, size;
+        } sides[] = {{"West", {kFarmMinX - 0.5f, 2, cz}, {1, 4, d + 2}},
+                     {"East", {kFarmMaxX + 0.5f, 2, cz}, {1, 4, d + 2}},
+                     {"South", {cx, 2, kFarmMinZ - 0.5f}, {w + 2, 4, 1}},
+                     {"North", {cx, 2, kFarmMaxZ + 0.5f}, {w + 2, 4, 1}}};
+        for (const auto& side : sides) {
+            J wall = Obj(std::string("Wall") + side.name, side.centre);
+            Comp(wall, "BoxCollider", BoxCollider(side.size, {}));
+            Child(walls, wall);
+        }
+        Child(fences, walls);
+    }
     Child(fences, Fence("PaddockWest", -96, -62, -96, -84));
     Child(fences, Fence("PaddockEast", 100, -62, 100, -84));
     Child(land, fences);

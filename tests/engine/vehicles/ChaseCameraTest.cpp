@@ -61,6 +61,35 @@ TEST_F(ChaseCameraTest, SwingsRoundBehindATurningTargetGradually) {
     EXPECT_NEAR(settled.z, 0.0f, 0.05f);
 }
 
+// Backing up, the view rises and looks behind the target (at the hitch); driving on again
+// it eases back to the normal view.
+TEST_F(ChaseCameraTest, BackingUpTheViewRisesAndLooksBehindTheTarget) {
+    camera->reverseHeight = 3;
+    camera->reverseLookBack = 4;
+    camera->SetTarget(target);
+    world.Frame(1.0f / 60);
+    auto drive = [&](float metresPerSecond, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            target->GetTransform().SetPosition(target->GetTransform().Position() +
+                                               Vector3{0, 0, metresPerSecond / 60});
+            world.Frame(1.0f / 60);
+        }
+    };
+    drive(-1.2f, 120);
+    EXPECT_FLOAT_EQ(camera->ReverseBlend(), 1.0f);
+    const Vector3 at = camera->Owner().GetTransform().Position();
+    const Vector3 t = target->GetTransform().Position();
+    EXPECT_NEAR(at.y, 7.0f, 0.05f);
+    // It looks at the ground behind the target, not at the target itself.
+    const Vector3 want = (t + Vector3{0, 1, -4} - at).Normalized();
+    EXPECT_NEAR(Vector3::Dot(camera->Owner().GetTransform().Forward(), want), 1.0f, 1e-3f);
+    drive(0.1f, 30);  // creeping: the view holds
+    EXPECT_FLOAT_EQ(camera->ReverseBlend(), 1.0f);
+    drive(3.0f, 90);
+    EXPECT_FLOAT_EQ(camera->ReverseBlend(), 0.0f);
+    EXPECT_NEAR(camera->Owner().GetTransform().Position().y, 4.0f, 0.05f);
+}
+
 TEST_F(ChaseCameraTest, WithoutATargetItStaysPut) {
     camera->Owner().GetTransform().SetPosition({1, 2, 3});
     world.Frame(1.0f / 60);

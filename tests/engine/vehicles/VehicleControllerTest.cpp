@@ -281,4 +281,79 @@ TEST_F(VehicleControllerTest, ATrolleyFollowsThroughARightAngleTurnAndBackwards)
     EXPECT_LT(std::fabs(reverseOffset), 30.0f);
 }
 
+// Let go of the pedals at speed: engine braking brings the vehicle to a stop a few metres
+// on, where it stays; without it, it rolls on and on.
+TEST_F(VehicleControllerTest, PedalsLetGoAtSpeedItStopsNearByAndStays) {
+    struct Case {
+        float engineBraking;
+        float holdBelow;
+        float minMetres, maxMetres;
+    };
+    for (const Case c : {Case{2.0f, 1.5f, 3.0f, 12.0f}, Case{0.0f, 0.0f, 20.0f, 1e9f}}) {
+        SCOPED_TRACE(c.engineBraking);
+        Rig t = Tractor({c.engineBraking > 0 ? 0.0f : 20.0f, 1.1f, 0});
+        t.vehicle->engineBraking = c.engineBraking;
+        t.vehicle->holdBelow = c.holdBelow;
+        Step(50);
+        t.vehicle->SetInput(0, 1, 0, 0);
+        while (t.vehicle->ForwardSpeed() < 20.0f) {
+            Step();
+        }
+        t.vehicle->SetInput(0, 0, 0, 0);
+        const Vector3 letGo = t.object->GetTransform().Position();
+        Step(300);
+        const float rolled = Vector3::Distance(letGo, t.object->GetTransform().Position());
+        EXPECT_GT(rolled, c.minMetres);
+        EXPECT_LT(rolled, c.maxMetres);
+        if (c.engineBraking > 0) {
+            EXPECT_TRUE(t.vehicle->Holding());
+            EXPECT_LT(t.vehicle->CurrentSpeed(), 0.2f);
+        }
+    }
+}
+
+// On a 12° slope with the pedals free, the brakes hold a vehicle that came to rest there.
+TEST_F(VehicleControllerTest, AtRestOnASlopeItStaysPut) {
+    SceneObject* slope = world.ActiveScene().CreateObject("Slope");
+    slope->GetTransform().SetPosition({100, 3, 0});
+    slope->GetTransform().SetRotation(engine::Quaternion::Euler({-12, 0, 0}));
+    slope->AddComponent<engine::BoxCollider>()->SetSize({30, 1, 40});
+    Rig held = Tractor({95, 4.8f, 0});
+    Rig free = vehiclerig::MakeTractor(world.ActiveScene(), "Free", {105, 4.8f, 0});
+    free.vehicle->holdBelow = 0;
+    free.vehicle->engineBraking = 0;
+    for (int i = 0; i < 300 && !held.vehicle->Holding(); ++i) {
+        Step();
+    }
+    ASSERT_TRUE(held.vehicle->Holding());
+    Step(50);  // landed and settled on its springs
+    const Vector3 heldAt = held.object->GetTransform().Position();
+    const Vector3 freeAt = free.object->GetTransform().Position();
+    Step(250);
+    EXPECT_LT(Vector3::Distance(heldAt, held.object->GetTransform().Position()), 0.05f);
+    EXPECT_TRUE(held.vehicle->Holding());
+    EXPECT_GT(Vector3::Distance(freeAt, free.object->GetTransform().Position()), 1.0f);
+}
+
+// The trolley slows and holds with its tractor, so it never pushes it round the hitch.
+TEST_F(VehicleControllerTest, ATrolleySlowsAndHoldsWithItsTractor) {
+    Rig tractor = Tractor();
+    Rig trolley = vehiclerig::MakeTrolley(world.ActiveScene(), tractor);
+    Step(50);
+    EXPECT_FALSE(trolley.vehicle->EngineBraking());
+    tractor.vehicle->SetInput(0, 1, 0, 0);
+    Step(200);
+    EXPECT_FALSE(trolley.vehicle->EngineBraking());  // pulled freely
+    tractor.vehicle->SetInput(0.2f, 0, 0, 0);
+    Step(5);
+    EXPECT_TRUE(tractor.vehicle->EngineBraking());
+    EXPECT_TRUE(trolley.vehicle->EngineBraking());
+    Step(300);
+    EXPECT_TRUE(tractor.vehicle->Holding());
+    EXPECT_TRUE(trolley.vehicle->Holding());
+    const float offset =
+        std::fmod(Yaw(trolley.object) - Yaw(tractor.object) + 540.0f, 360.0f) - 180.0f;
+    EXPECT_LT(std::fabs(offset), 25.0f);
+}
+
 }  // namespace
