@@ -63,7 +63,7 @@ public:
         return later.SecondsSince(earlier);
     }
 
-    friend constexpr auto operator<=>(const DateTime&, const DateTime&) = default;
+    friend constexpr auto operator<=>(const DateTime&, const DateTime&) = default;  // NOLINT(modernize-use-nullptr)
     friend constexpr bool operator==(const DateTime&, const DateTime&) = default;
 
     // The en-US general date-and-time form, short date, a blank, long time:

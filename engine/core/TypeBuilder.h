@@ -410,7 +410,8 @@ public:
     }
 
     // Start, update and the other hooks of this type run before those of types with a
-    // higher order, and after those with a lower one; 0 by default.
+    // higher order, and after those with a lower one; 0 by default. Every order used is a
+    // row of engine/core/FrameOrder.h.
     TypeBuilder& ExecutionOrder(int order) {
         info_.executionOrder = order;
         return *this;

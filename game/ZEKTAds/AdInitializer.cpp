@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/FrameOrder.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -102,7 +103,7 @@ void AdInitializer::Bind(engine::TypeBuilder<AdInitializer>& t) {
                 &AdInitializer::Forward<&AdInitializer::PrivacyPolicyButtonPress>)
         .Method("RateUsButtonPress", &AdInitializer::Forward<&AdInitializer::RateUsButtonPress>)
         // Before the scene's other components, which may raise ad events from their Start.
-        .ExecutionOrder(-500);
+        .ExecutionOrder(engine::frame_order::kProcessServices);
 }
 
 void AdInitializer::ResetProcessState() {

@@ -1,5 +1,6 @@
 #include "game/audio/QualitySettingsDropDown.h"
 
+#include "engine/core/FrameOrder.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/QualitySettings.h"
 #include "game/gameplay/StoredKeys.h"
@@ -13,7 +14,7 @@ void QualitySettingsDropDown::Bind(engine::TypeBuilder<QualitySettingsDropDown>&
         .Method("SetValue", &QualitySettingsDropDown::SetValue)
         .Method("ResetToDefault", &QualitySettingsDropDown::ResetToDefault)
         // The stored level is applied before a menu hides the settings panel it sits on.
-        .ExecutionOrder(-100);
+        .ExecutionOrder(engine::frame_order::kSceneHubs);
 }
 
 void QualitySettingsDropDown::Start() {

@@ -1,5 +1,6 @@
 #include "game/audio/QualitySettingsToggleGroup.h"
 
+#include "engine/core/FrameOrder.h"
 #include "engine/render/QualitySettings.h"
 #include "game/gameplay/StoredKeys.h"
 
@@ -15,7 +16,7 @@ void QualitySettingsToggleGroup::Bind(engine::TypeBuilder<QualitySettingsToggleG
         .Method("SetValue", &QualitySettingsToggleGroup::SetValue)
         .Method("ResetToDefault", &QualitySettingsToggleGroup::ResetToDefault)
         // The stored level is applied before a menu hides the settings panel it sits on.
-        .ExecutionOrder(-100);
+        .ExecutionOrder(engine::frame_order::kSceneHubs);
 }
 
 void QualitySettingsToggleGroup::Start() {

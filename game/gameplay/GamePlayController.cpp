@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/FrameOrder.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -212,7 +213,7 @@ void GamePlayController::Bind(engine::TypeBuilder<GamePlayController>& t) {
         .Method("HomeClick", &GamePlayController::HomeClick)
         .Method("yesClick", &GamePlayController::yesClick)
         .Method("ComeInScene", &GamePlayController::ComeInScene)
-        .ExecutionOrder(-100);
+        .ExecutionOrder(engine::frame_order::kSceneHubs);
 }
 
 void GamePlayController::Awake() {

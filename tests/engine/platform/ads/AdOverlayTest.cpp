@@ -60,7 +60,9 @@ TEST_F(AdOverlayTest, ShowsTheAdWithItsCountdownAndClosesFromItsButton) {
     Run(2.0);
     ASSERT_TRUE(sdk.IsReady(AdFormat::Interstitial, kUnit));
     bool hidden = false;
-    sdk.Events(AdFormat::Interstitial).Hidden.AddListener([&](const std::string&) { hidden = true; });
+    sdk.Events(AdFormat::Interstitial).Hidden.AddListener([&](const std::string&) {
+        hidden = true;
+    });
     sdk.Show(AdFormat::Interstitial, kUnit);
     Run(1.0);
     ASSERT_TRUE(Part("FullScreenAd")->ActiveInHierarchy());
