@@ -63,7 +63,8 @@ public:
         return later.SecondsSince(earlier);
     }
 
-    friend constexpr auto operator<=>(const DateTime&, const DateTime&) = default;  // NOLINT(modernize-use-nullptr)
+    // NOLINTNEXTLINE(modernize-use-nullptr): the defaulted comparison has no pointer in it
+    friend constexpr auto operator<=>(const DateTime&, const DateTime&) = default;
     friend constexpr bool operator==(const DateTime&, const DateTime&) = default;
 
     // The en-US general date-and-time form, short date, a blank, long time:
