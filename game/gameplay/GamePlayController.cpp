@@ -24,8 +24,6 @@ namespace {
 constexpr int kTrolley = 0;
 constexpr int kHarvester = 1;
 constexpr int kTractor = 2;
-// The level whose grain mission leads the trolley past the harvester to the storage house.
-constexpr int kStoreLevel = 8;
 
 void SetShown(const engine::ObjectHandle& handle, bool shown) {
     if (engine::SceneObject* o = handle.Get()) {
@@ -323,7 +321,7 @@ void GamePlayController::StartingGuidance() {
                 break;
             case StartAction::ShowOnceInStore:
                 EnableMapPointWithIndex(row.marker);
-                if (LevelNo == kStoreLevel && !track) {
+                if (SelectedLevelInfo.TrolleyLeadsToStore && !track) {
                     DisableArrowWithIndex(row.arrow);
                     track = true;
                 }
@@ -333,16 +331,6 @@ void GamePlayController::StartingGuidance() {
                 break;
         }
     }
-}
-
-CropKind GamePlayController::CropKindForLevel(int levelIndex) {
-    if (levelIndex < 10) {
-        return CropKind::Wheat;
-    }
-    if (levelIndex >= 11 && levelIndex <= 15) {
-        return CropKind::Rice;
-    }
-    return CropKind::Cotton;
 }
 
 engine::Color GamePlayController::ParticleTint(CropKind kind) {
@@ -358,7 +346,7 @@ engine::Color GamePlayController::ParticleTint(CropKind kind) {
 }
 
 void GamePlayController::ApplyCropKind() {
-    const CropKind kind = CropKindForLevel(StoredKeys::Get(StoredKeys::LevelNo));
+    const CropKind kind = SelectedLevelInfo.Crop;
     const engine::AssetRef<engine::Texture>& texture =
         kind == CropKind::Wheat ? WheatTexture
                                 : (kind == CropKind::Rice ? RiceTexture : CottonTexture);
@@ -466,7 +454,7 @@ void GamePlayController::SelectingVehicleHelp(int index) {
                 HideLastSelectedArrow();
                 EnableArrowWithIndex(row.arrow);
                 EnableMapPointWithIndex(row.marker);
-                if (LevelNo == kStoreLevel) {
+                if (SelectedLevelInfo.TrolleyLeadsToStore) {
                     SetObjective(
                         "Leave Harvestor and Drive Tractor Trolly Towards Wheat Storage House");
                     DisableArrowWithIndex(7);

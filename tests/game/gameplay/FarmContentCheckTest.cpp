@@ -51,6 +51,24 @@ TEST_F(FarmContentCheckTest, TheFarmProvidesEveryLevel) {
     EXPECT_TRUE(game::FarmContentCheck::CheckContentScene("GamePlay", error)) << error;
 }
 
+// The facts that follow the level index are fields of the farm's level records.
+TEST_F(FarmContentCheckTest, LevelRecordsCarryTheFactsOfTheirIndex) {
+    ASSERT_EQ(hub->Levels.size(), 30u);
+    for (int i = 0; i < 30; ++i) {
+        const game::LevelInfo& level = hub->Levels[static_cast<std::size_t>(i)];
+        const game::CropKind crop = i < 10               ? game::CropKind::Wheat
+                                    : i >= 11 && i <= 15 ? game::CropKind::Rice
+                                                         : game::CropKind::Cotton;
+        EXPECT_EQ(level.Crop, crop) << i;
+        EXPECT_EQ(level.TrolleyLeadsToStore, i == 8) << i;
+        EXPECT_EQ(level.HideArrowShowsNext, i >= 10 && i <= 13) << i;
+        if (level.doesCultivates) {
+            const int marker = i == 0 || i == 21 ? 2 : (i == 14 || i == 27 ? 23 : 17);
+            EXPECT_EQ(level.CutterMapPoint, marker) << i;
+        }
+    }
+}
+
 TEST_F(FarmContentCheckTest, NamesTheFirstMissingPiece) {
     struct Case {
         const char* what;
