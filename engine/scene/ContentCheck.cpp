@@ -1,7 +1,9 @@
 #include "engine/scene/ContentCheck.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <map>
 #include <vector>
 
 #include "engine/io/ContentPaths.h"
@@ -48,7 +50,25 @@ bool CheckContent(ContentError& error, std::size_t* checkedFiles) {
         }
         ++count;
     }
-    for (const auto& file : JsonFiles(ContentPaths::Root() / "scenes")) {
+    // Names of one folder must differ beyond case (a case-blind disk would hold one file);
+    // a name must not be in two folders (the lookup would take the first).
+    std::map<std::string, std::filesystem::path> byName, byFoldedPath;
+    for (const auto& file : ContentPaths::SceneFiles()) {
+        std::string folded = file.string();
+        std::transform(folded.begin(), folded.end(), folded.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (auto [seen, fresh] = byFoldedPath.emplace(folded, file); !fresh) {
+            error = {file.string(), "",
+                     "the name differs from " + seen->second.filename().string() +
+                         " only by case: the two would be one file on a case-blind disk"};
+            return false;
+        }
+        if (auto [seen, fresh] = byName.emplace(file.stem().string(), file); !fresh) {
+            error = {file.string(), "", "a scene of this name is also " + seen->second.string()};
+            return false;
+        }
+    }
+    for (const auto& file : ContentPaths::SceneFiles()) {
         std::string text, why;
         if (!ContentPaths::ReadFile(file, text, why)) {
             error = {file.string(), "", why};
