@@ -5,7 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/ZEKTAds/AdsTestEnvironment.h"
 #include "game/ZEKTAds/AdsTestSceneHandler.h"
-#include "game/ZEKTAds/PersistentSingletonProbeTest.h"
+#include "game/ZEKTAds/PersistentSingletonProbeButtons.h"
 #include "game/gameplay/StoredKeys.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
 #include "game/ZEKTAds/AdsTestEnvironment.h"
-#include "game/ZEKTAds/UpdateDialogueShowTest.h"
+#include "game/ZEKTAds/UpdateDialogueWatcher.h"
 #include "game/ui/UIViewAnimationEvents.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/gameplay/TutorialCompleteTests.h"
+#include "game/gameplay/TutorialCompleteHooks.h"
 #include "tests/game/gameplay/GameplayFixture.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/ZEKTAds/OtherNetworkAdTest.h"
+#include "game/ZEKTAds/OtherNetworkAdButtons.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/ZEKTAds/AdvertisementSettingsReadTest.h"
+#include "game/ZEKTAds/AdvertisementSettingsReadProbe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/ZEKTAds/PersistentSingletonProbeTest.h"
+#include "game/ZEKTAds/PersistentSingletonProbeButtons.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/gameplay/TutorialCompleteTests.h"
+#include "game/gameplay/TutorialCompleteHooks.h"
 
 #include "engine/core/World.h"
 

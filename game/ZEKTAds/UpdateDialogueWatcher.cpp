@@ -1,4 +1,4 @@
-#include "game/ZEKTAds/UpdateDialogueShowTest.h"
+#include "game/ZEKTAds/UpdateDialogueWatcher.h"
 
 #include "game/ZEKTAds/AdInitializer.h"
 #include "game/ZEKTAds/StartupDialogueWatch.h"

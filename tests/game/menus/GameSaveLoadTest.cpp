@@ -1,4 +1,4 @@
-#include "game/menus/_GameSaveLoad.h"
+#include "game/menus/GameSaveLoad.h"
 
 #include "engine/io/DataFolders.h"
 #include "engine/ui/RectTransform.h"

@@ -1,4 +1,4 @@
-#include "game/ZEKTAds/UpdateDialogueShowTest.h"
+#include "game/ZEKTAds/UpdateDialogueWatcher.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

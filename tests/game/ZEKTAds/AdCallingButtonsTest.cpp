@@ -1,4 +1,4 @@
-#include "game/ZEKTAds/AdCallingTest.h"
+#include "game/ZEKTAds/AdCallingButtons.h"
 
 #include <gtest/gtest.h>
 

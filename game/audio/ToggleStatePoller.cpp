@@ -1,4 +1,4 @@
-#include "game/audio/TogleHandler.h"
+#include "game/audio/ToggleStatePoller.h"
 
 #include "engine/core/SceneObject.h"
 

@@ -1,4 +1,4 @@
-#include "game/ZEKTAds/AdvertisementSettingsReadTest.h"
+#include "game/ZEKTAds/AdvertisementSettingsReadProbe.h"
 
 #include "engine/core/Log.h"
 #include "game/ZEKTAds/AdvertisementHandler.h"
