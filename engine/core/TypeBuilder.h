@@ -489,14 +489,19 @@ public:                                               \
 private:
 
 // In the component's .cpp, in its namespace: builds and registers the description.
-#define CROPLINE_REGISTER_COMPONENT(TypeName)                                                      \
-    const ::engine::TypeInfo& TypeName::StaticType() {                                             \
-        static const ::engine::TypeInfo& info = ::engine::BuildComponentType<TypeName>(#TypeName); \
-        return info;                                                                               \
-    }                                                                                              \
-    namespace {                                                                                    \
-    [[maybe_unused]] const bool kCroplineRegistered##TypeName =                                    \
-        (::engine::TypeRegistry::Add(TypeName::StaticType()), true);                               \
+#define CROPLINE_REGISTER_COMPONENT(TypeName) CROPLINE_REGISTER_COMPONENT_AS(TypeName, #TypeName)
+
+// The same under a registered name other than the C++ one: the name content, stored files
+// and messages use, where it is not a legal or fitting C++ name ("_GameSaveLoad").
+#define CROPLINE_REGISTER_COMPONENT_AS(TypeName, RegisteredName)     \
+    const ::engine::TypeInfo& TypeName::StaticType() {               \
+        static const ::engine::TypeInfo& info =                      \
+            ::engine::BuildComponentType<TypeName>(RegisteredName);  \
+        return info;                                                 \
+    }                                                                \
+    namespace {                                                      \
+    [[maybe_unused]] const bool kCroplineRegistered##TypeName =      \
+        (::engine::TypeRegistry::Add(TypeName::StaticType()), true); \
     }
 
 // Inside a plain record (a struct of fields that lists and other records hold).

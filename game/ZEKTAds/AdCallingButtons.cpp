@@ -6,10 +6,10 @@
 
 namespace game {
 
-CROPLINE_REGISTER_COMPONENT(AdCallingTest)
+CROPLINE_REGISTER_COMPONENT_AS(AdCallingButtons, "AdCallingTest")
 
-void AdCallingTest::Bind(engine::TypeBuilder<AdCallingTest>& t) {
-    using A = AdCallingTest;
+void AdCallingButtons::Bind(engine::TypeBuilder<AdCallingButtons>& t) {
+    using A = AdCallingButtons;
     t.Method("ShowAppLovinDebugger", &A::ShowAppLovinDebugger)
         .Method("ShowExitButtonMainMenuAd", &A::ShowExitButtonMainMenuAd)
         .Method("ShowExitButtonGameplayAd", &A::ShowExitButtonGameplayAd)
@@ -45,99 +45,99 @@ void AdCallingTest::Bind(engine::TypeBuilder<AdCallingTest>& t) {
         .Method("VungleAdHandlerInitVungleAdHandler", &A::VungleAdHandlerInitVungleAdHandler);
 }
 
-void AdCallingTest::ShowAppLovinDebugger() {
+void AdCallingButtons::ShowAppLovinDebugger() {
     AppLovinAdHander::Instance().ShowApplovinDubuger();
 }
-void AdCallingTest::ShowExitButtonMainMenuAd() {
+void AdCallingButtons::ShowExitButtonMainMenuAd() {
     AdInitializer::ShowMainMenuExitDialogueAdd();
 }
-void AdCallingTest::ShowExitButtonGameplayAd() {
+void AdCallingButtons::ShowExitButtonGameplayAd() {
     AdInitializer::ShowGameplayExitDialogueAdd();
 }
-void AdCallingTest::ShowStartButtonPressAdd() {
+void AdCallingButtons::ShowStartButtonPressAdd() {
     AdInitializer::ShowStartButtonPressAdd();
 }
-void AdCallingTest::ShowGamePlayStartAdd() {
+void AdCallingButtons::ShowGamePlayStartAdd() {
     AdInitializer::ShowGamePlayStartAdd();
 }
-void AdCallingTest::ShowGamePausedAdd() {
+void AdCallingButtons::ShowGamePausedAdd() {
     AdInitializer::ShowGamePausedAdd();
 }
-void AdCallingTest::ShowGameCompleteScreenAdd() {
+void AdCallingButtons::ShowGameCompleteScreenAdd() {
     AdInitializer::ShowGameCompleteScreenAdd();
 }
-void AdCallingTest::ShowGameFaillScreenAdd() {
+void AdCallingButtons::ShowGameFaillScreenAdd() {
     AdInitializer::ShowGameFaillScreenAdd();
 }
-void AdCallingTest::ShowBackToMainMenuScreenAdd() {
+void AdCallingButtons::ShowBackToMainMenuScreenAdd() {
     AdInitializer::ShowBackToMainMenuScreenAdd();
 }
-void AdCallingTest::ShowSelectionScreenEntredAd() {
+void AdCallingButtons::ShowSelectionScreenEntredAd() {
     AdInitializer::ShowSelectionScreenEntredAd();
 }
-void AdCallingTest::ShowGameStartedAdd() {
+void AdCallingButtons::ShowGameStartedAdd() {
     AdInitializer::ShowGameStartedAdd();
 }
 
-void AdCallingTest::ShowGoogleMobileAdsIntestetial() {
+void AdCallingButtons::ShowGoogleMobileAdsIntestetial() {
     AdInitializer::ShowGoogleMobileAdsIntestetial();
 }
-void AdCallingTest::ShowUnityAds() {
+void AdCallingButtons::ShowUnityAds() {
     AdInitializer::ShowUnityAds();
 }
-void AdCallingTest::ShowChartboost() {
+void AdCallingButtons::ShowChartboost() {
     AdInitializer::ShowChartboost();
 }
-void AdCallingTest::ShowAppLovin() {
+void AdCallingButtons::ShowAppLovin() {
     AdInitializer::ShowAppLovinInterstetial();
 }
-void AdCallingTest::ShowVungleAd() {
+void AdCallingButtons::ShowVungleAd() {
     AdInitializer::ShowVungleAd();
 }
-void AdCallingTest::ShowAdColony() {
+void AdCallingButtons::ShowAdColony() {
     AdInitializer::ShowAdColonyInterstetial();
 }
-void AdCallingTest::ShowFacebook() {
+void AdCallingButtons::ShowFacebook() {
     AdInitializer::ShowFacebookInter();
 }
 
-void AdCallingTest::ShowAppLovinAdsRewardedAdGetCoins() {
+void AdCallingButtons::ShowAppLovinAdsRewardedAdGetCoins() {
     AdInitializer::ShowAppLovinAdIncentivizedGetCoins();
 }
-void AdCallingTest::ShowUnityAdsRewardedAdGetCoins() {
+void AdCallingButtons::ShowUnityAdsRewardedAdGetCoins() {
     AdInitializer::ShowUnityAdIncentivizedGetCoins();
 }
-void AdCallingTest::ShowVungleAdRewardedAdGetCoins() {
+void AdCallingButtons::ShowVungleAdRewardedAdGetCoins() {
     AdInitializer::ShowVungleAdIncentivizedGetCoins();
 }
-void AdCallingTest::ShowFacebookAdsRewardedAdGetCoins() {
+void AdCallingButtons::ShowFacebookAdsRewardedAdGetCoins() {
     AdInitializer::ShowFacebookAdsGetCoins();
 }
 
-void AdCallingTest::ShowBanner() {
+void AdCallingButtons::ShowBanner() {
     AdInitializer::ShowBannerView();
 }
-void AdCallingTest::HideBanner() {
+void AdCallingButtons::HideBanner() {
     AdInitializer::HideBannerView();
 }
-void AdCallingTest::ShowApplovinBanner() {
+void AdCallingButtons::ShowApplovinBanner() {
     engine::Log::Debug("Trying To Show Applovin Banner Directly");
     AdInitializer::ShowAppLovinBannerView();
 }
-void AdCallingTest::ShowUnityAdsBanner() {
+void AdCallingButtons::ShowUnityAdsBanner() {
     engine::Log::Debug("Trying To Show UnityAd Banner Directly");
     AdInitializer::ShowUnityAdsBannerView();
 }
-void AdCallingTest::ShowVungleAdBanner() {
+void AdCallingButtons::ShowVungleAdBanner() {
     AdInitializer::ShowVungleAdsBannerView();
 }
-void AdCallingTest::ShowFacebookBanner() {
+void AdCallingButtons::ShowFacebookBanner() {
     AdInitializer::ShowFacebookAdsBannerView();
 }
-void AdCallingTest::ForceShowAppLovinBannerAds() {
+void AdCallingButtons::ForceShowAppLovinBannerAds() {
     AppLovinAdHander::Instance().ShowBanner();
 }
-void AdCallingTest::ForceShowFacebookBannerAds() {
+void AdCallingButtons::ForceShowFacebookBannerAds() {
     engine::Log::Debug("Trying To Show Banner Banner Directly");
 }
 

@@ -8,8 +8,8 @@ namespace game {
 // attempt, the banner chain and the adapter's banner, and the mediation debugger, called
 // directly. The network buttons pass no time gate and leave the failure counter as the last
 // ad event left it.
-class AdCallingTest : public engine::Component {
-    CROPLINE_COMPONENT(AdCallingTest, engine::Component)
+class AdCallingButtons : public engine::Component {
+    CROPLINE_COMPONENT(AdCallingButtons, engine::Component)
 public:
     void ShowAppLovinDebugger();
     void ShowExitButtonMainMenuAd();
@@ -50,7 +50,7 @@ public:
     void LoadFacebookAdsRewardedAdGetCoins() {}
     void VungleAdHandlerInitVungleAdHandler() {}
 
-    static void Bind(engine::TypeBuilder<AdCallingTest>& t);
+    static void Bind(engine::TypeBuilder<AdCallingButtons>& t);
 };
 
 }  // namespace game

@@ -5,10 +5,10 @@
 
 namespace game {
 
-CROPLINE_REGISTER_COMPONENT(AdvertisementSettingsReadTest)
+CROPLINE_REGISTER_COMPONENT_AS(AdvertisementSettingsReadProbe, "AdvertisementSettingsReadTest")
 
-void AdvertisementSettingsReadTest::Bind(engine::TypeBuilder<AdvertisementSettingsReadTest>& t) {
-    using A = AdvertisementSettingsReadTest;
+void AdvertisementSettingsReadProbe::Bind(engine::TypeBuilder<AdvertisementSettingsReadProbe>& t) {
+    using A = AdvertisementSettingsReadProbe;
     t.Field("AtEvent", &A::AtEvent)
         .Field("AdShowingThisTime", &A::AdShowingThisTime)
         .Method("TestAdToShowAtSelectedEvent", &A::TestAdToShowAtSelectedEvent)
@@ -16,19 +16,19 @@ void AdvertisementSettingsReadTest::Bind(engine::TypeBuilder<AdvertisementSettin
         .Method("ShowAllAds", &A::ShowAllAds);
 }
 
-void AdvertisementSettingsReadTest::Start() {
+void AdvertisementSettingsReadProbe::Start() {
     Handler = &AdvertisementHandler::GetInstance();
     AtEvent = AdvertisementEventType::GameComplete;
 }
 
-void AdvertisementSettingsReadTest::TestAdToShowAtSelectedEvent() {
+void AdvertisementSettingsReadProbe::TestAdToShowAtSelectedEvent() {
     if (Handler == nullptr) {
         Handler = &AdvertisementHandler::GetInstance();
     }
     AdShowingThisTime = Handler->GetAdTypeToShowAtAdEvent(AtEvent);
 }
 
-void AdvertisementSettingsReadTest::GetOnlineFileDataButtonClick() {
+void AdvertisementSettingsReadProbe::GetOnlineFileDataButtonClick() {
     engine::Log::Debug("Get File");
 }
 

@@ -11,8 +11,8 @@ class AdvertisementHandler;
 // The schedule test of the ad test scene: asks the schedule reader which network the chosen
 // event would draw now. The answer is a real selection: it advances the event's skip
 // counter.
-class AdvertisementSettingsReadTest : public engine::Component {
-    CROPLINE_COMPONENT(AdvertisementSettingsReadTest, engine::Component)
+class AdvertisementSettingsReadProbe : public engine::Component {
+    CROPLINE_COMPONENT(AdvertisementSettingsReadProbe, engine::Component)
 public:
     AdvertisementHandler* Handler = nullptr;  // the schedule reader, set on start
     AdvertisementEventType AtEvent = AdvertisementEventType::GameComplete;
@@ -22,7 +22,7 @@ public:
     void GetOnlineFileDataButtonClick();  // writes "Get File"; nothing is fetched
     void ShowAllAds() {}
 
-    static void Bind(engine::TypeBuilder<AdvertisementSettingsReadTest>& t);
+    static void Bind(engine::TypeBuilder<AdvertisementSettingsReadProbe>& t);
 
 protected:
     void Start() override;

@@ -2,10 +2,10 @@
 
 namespace game {
 
-CROPLINE_REGISTER_COMPONENT(OtherNetworkAdTest)
+CROPLINE_REGISTER_COMPONENT_AS(OtherNetworkAdButtons, "OtherNetworkAdTest")
 
-void OtherNetworkAdTest::Bind(engine::TypeBuilder<OtherNetworkAdTest>& t) {
-    using A = OtherNetworkAdTest;
+void OtherNetworkAdButtons::Bind(engine::TypeBuilder<OtherNetworkAdButtons>& t) {
+    using A = OtherNetworkAdButtons;
     t.Field("GameID", &A::GameID)
         .Method("InitializeAds", &A::InitializeAds)
         .Method("ShowInterstitialAd", &A::ShowInterstitialAd)

@@ -8,8 +8,8 @@ namespace game {
 
 // The test buttons of a network that has no adapter in this game: it holds the network's
 // game id for the scene and its operations have nothing to reach.
-class OtherNetworkAdTest : public engine::Component {
-    CROPLINE_COMPONENT(OtherNetworkAdTest, engine::Component)
+class OtherNetworkAdButtons : public engine::Component {
+    CROPLINE_COMPONENT(OtherNetworkAdButtons, engine::Component)
 public:
     std::string GameID;
 
@@ -18,7 +18,7 @@ public:
     void ShowRewardedAd() {}
     void ShowBannerAd() {}
 
-    static void Bind(engine::TypeBuilder<OtherNetworkAdTest>& t);
+    static void Bind(engine::TypeBuilder<OtherNetworkAdButtons>& t);
 };
 
 }  // namespace game

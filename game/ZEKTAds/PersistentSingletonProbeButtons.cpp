@@ -8,19 +8,20 @@
 
 namespace game {
 
-CROPLINE_REGISTER_COMPONENT(PersistentSingletonProbeTest)
+CROPLINE_REGISTER_COMPONENT_AS(PersistentSingletonProbeButtons, "PersistentSingletonProbeTest")
 
-void PersistentSingletonProbeTest::Bind(engine::TypeBuilder<PersistentSingletonProbeTest>& t) {
-    t.Method("GetInstance", &PersistentSingletonProbeTest::GetInstance)
+void PersistentSingletonProbeButtons::Bind(
+    engine::TypeBuilder<PersistentSingletonProbeButtons>& t) {
+    t.Method("GetInstance", &PersistentSingletonProbeButtons::GetInstance)
         .Method("GoToMainMenuButtonPressed",
-                &PersistentSingletonProbeTest::GoToMainMenuButtonPressed);
+                &PersistentSingletonProbeButtons::GoToMainMenuButtonPressed);
 }
 
-void PersistentSingletonProbeTest::GetInstance() {
+void PersistentSingletonProbeButtons::GetInstance() {
     PersistentSingletonProbe::Instance();
 }
 
-void PersistentSingletonProbeTest::GoToMainMenuButtonPressed() {
+void PersistentSingletonProbeButtons::GoToMainMenuButtonPressed() {
     ZEKTApplication::LoadLevel(std::string(SceneNames::MainMenu));
 }
 

@@ -5,13 +5,13 @@
 namespace game {
 
 // The buttons of the singleton probe's test screen.
-class PersistentSingletonProbeTest : public engine::Component {
-    CROPLINE_COMPONENT(PersistentSingletonProbeTest, engine::Component)
+class PersistentSingletonProbeButtons : public engine::Component {
+    CROPLINE_COMPONENT(PersistentSingletonProbeButtons, engine::Component)
 public:
     void GetInstance();                // touches PersistentSingletonProbe::Instance()
     void GoToMainMenuButtonPressed();  // to the main menu through the loading scene
 
-    static void Bind(engine::TypeBuilder<PersistentSingletonProbeTest>& t);
+    static void Bind(engine::TypeBuilder<PersistentSingletonProbeButtons>& t);
 };
 
 }  // namespace game

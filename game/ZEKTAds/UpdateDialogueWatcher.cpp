@@ -5,14 +5,14 @@
 
 namespace game {
 
-CROPLINE_REGISTER_COMPONENT(UpdateDialogueShowTest)
+CROPLINE_REGISTER_COMPONENT_AS(UpdateDialogueWatcher, "UpdateDialogueShowTest")
 
-void UpdateDialogueShowTest::Bind(engine::TypeBuilder<UpdateDialogueShowTest>& t) {
-    t.Field("UpdateDialogue", &UpdateDialogueShowTest::UpdateDialogue)
-        .Field("UpdateDialogueInstance", &UpdateDialogueShowTest::UpdateDialogueInstance);
+void UpdateDialogueWatcher::Bind(engine::TypeBuilder<UpdateDialogueWatcher>& t) {
+    t.Field("UpdateDialogue", &UpdateDialogueWatcher::UpdateDialogue)
+        .Field("UpdateDialogueInstance", &UpdateDialogueWatcher::UpdateDialogueInstance);
 }
 
-void UpdateDialogueShowTest::Update() {
+void UpdateDialogueWatcher::Update() {
     PlaceDueDialogue(AdInitializer::WillShowUpdateDialogueOnMainMenu, UpdateDialogue,
                      UpdateDialogueInstance, "UpdateDialogueShowTest");
 }

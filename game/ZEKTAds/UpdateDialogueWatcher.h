@@ -5,13 +5,13 @@
 namespace game {
 
 // Watcher of the update prompt: places it once the start-up has found it due.
-class UpdateDialogueShowTest : public engine::Component {
-    CROPLINE_COMPONENT(UpdateDialogueShowTest, engine::Component)
+class UpdateDialogueWatcher : public engine::Component {
+    CROPLINE_COMPONENT(UpdateDialogueWatcher, engine::Component)
 public:
     engine::ObjectHandle UpdateDialogue;          // the template
     engine::ObjectHandle UpdateDialogueInstance;  // the placed copy
 
-    static void Bind(engine::TypeBuilder<UpdateDialogueShowTest>& t);
+    static void Bind(engine::TypeBuilder<UpdateDialogueWatcher>& t);
 
 protected:
     void Update() override;

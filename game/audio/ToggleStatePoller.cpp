@@ -4,17 +4,17 @@
 
 namespace game {
 
-CROPLINE_REGISTER_COMPONENT(TogleHandler)
+CROPLINE_REGISTER_COMPONENT_AS(ToggleStatePoller, "TogleHandler")
 
-void TogleHandler::Bind(engine::TypeBuilder<TogleHandler>& t) {
-    t.Field("OnOn", &TogleHandler::OnOn).Field("OnOff", &TogleHandler::OnOff);
+void ToggleStatePoller::Bind(engine::TypeBuilder<ToggleStatePoller>& t) {
+    t.Field("OnOn", &ToggleStatePoller::OnOn).Field("OnOff", &ToggleStatePoller::OnOff);
 }
 
-void TogleHandler::Start() {
+void ToggleStatePoller::Start() {
     Tog = Owner().GetComponent<engine::Toggle>();
 }
 
-void TogleHandler::Update() {
+void ToggleStatePoller::Update() {
     engine::Toggle* toggle = Tog.Get();
     if (!toggle) {
         return;

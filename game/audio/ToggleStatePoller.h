@@ -9,14 +9,14 @@ namespace game {
 
 // Polls the toggle on the same object every frame: `OnOn` is shown exactly while it is on,
 // `OnOff` exactly while it is off (each where set).
-class TogleHandler : public engine::Component {
-    CROPLINE_COMPONENT(TogleHandler, engine::Component)
+class ToggleStatePoller : public engine::Component {
+    CROPLINE_COMPONENT(ToggleStatePoller, engine::Component)
 public:
     engine::ObjectHandle OnOn;
     engine::ObjectHandle OnOff;
     engine::ComponentRef<engine::Toggle> Tog;  // taken from the same object on start
 
-    static void Bind(engine::TypeBuilder<TogleHandler>& t);
+    static void Bind(engine::TypeBuilder<ToggleStatePoller>& t);
 
 protected:
     void Start() override;

@@ -4,37 +4,37 @@
 
 namespace game {
 
-CROPLINE_REGISTER_COMPONENT(TutorialCompleteTests)
+CROPLINE_REGISTER_COMPONENT_AS(TutorialCompleteHooks, "TutorialCompleteTests")
 
-void TutorialCompleteTests::Bind(engine::TypeBuilder<TutorialCompleteTests>& t) {
-    t.Field("Manager", &TutorialCompleteTests::Manager)
-        .Method("DriveCarPressed", &TutorialCompleteTests::DriveCarPressed)
-        .Method("RacePressed", &TutorialCompleteTests::RacePressed)
-        .Method("BrakePressed", &TutorialCompleteTests::BrakePressed)
-        .Method("ControlCarPressed", &TutorialCompleteTests::ControlCarPressed)
-        .Method("AllHelpDone", &TutorialCompleteTests::AllHelpDone);
+void TutorialCompleteHooks::Bind(engine::TypeBuilder<TutorialCompleteHooks>& t) {
+    t.Field("Manager", &TutorialCompleteHooks::Manager)
+        .Method("DriveCarPressed", &TutorialCompleteHooks::DriveCarPressed)
+        .Method("RacePressed", &TutorialCompleteHooks::RacePressed)
+        .Method("BrakePressed", &TutorialCompleteHooks::BrakePressed)
+        .Method("ControlCarPressed", &TutorialCompleteHooks::ControlCarPressed)
+        .Method("AllHelpDone", &TutorialCompleteHooks::AllHelpDone);
 }
 
-void TutorialCompleteTests::Complete(int step) {
+void TutorialCompleteHooks::Complete(int step) {
     if (TutorialManager* manager = Manager.Get()) {
         manager->TutorialHelpDidCompleted(step);
     }
 }
 
-void TutorialCompleteTests::DriveCarPressed() {
+void TutorialCompleteHooks::DriveCarPressed() {
     Complete(1);
 }
-void TutorialCompleteTests::RacePressed() {
+void TutorialCompleteHooks::RacePressed() {
     Complete(2);
 }
-void TutorialCompleteTests::BrakePressed() {
+void TutorialCompleteHooks::BrakePressed() {
     Complete(3);
 }
-void TutorialCompleteTests::ControlCarPressed() {
+void TutorialCompleteHooks::ControlCarPressed() {
     Complete(4);
 }
 
-void TutorialCompleteTests::AllHelpDone() {
+void TutorialCompleteHooks::AllHelpDone() {
     engine::World::Current().Destroy(*this);
 }
 

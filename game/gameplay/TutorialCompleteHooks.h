@@ -8,8 +8,8 @@ namespace game {
 
 // Completion hooks of the driving tutorial: the controls it teaches call these when the
 // player first uses them.
-class TutorialCompleteTests : public engine::Component {
-    CROPLINE_COMPONENT(TutorialCompleteTests, engine::Component)
+class TutorialCompleteHooks : public engine::Component {
+    CROPLINE_COMPONENT(TutorialCompleteHooks, engine::Component)
 public:
     engine::ComponentRef<TutorialManager> Manager;
 
@@ -20,7 +20,7 @@ public:
     // Removes this component: the tutorial needs no more reports.
     void AllHelpDone();
 
-    static void Bind(engine::TypeBuilder<TutorialCompleteTests>& t);
+    static void Bind(engine::TypeBuilder<TutorialCompleteHooks>& t);
 
 private:
     void Complete(int step);

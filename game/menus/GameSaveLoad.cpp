@@ -14,7 +14,7 @@
 
 namespace game {
 
-CROPLINE_REGISTER_COMPONENT(_GameSaveLoad)
+CROPLINE_REGISTER_COMPONENT_AS(GameSaveLoad, "_GameSaveLoad")
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr const char* kPlaceholderName = "Farmer Jo";
 
 // A widget rectangle placed in pixels from the top-left corner of its parent.
 engine::SceneObject* Place(engine::SceneObject& parent, const std::string& name,
-                           const _GameSaveLoad::ScreenRect& r) {
+                           const GameSaveLoad::ScreenRect& r) {
     engine::SceneObject* o = parent.GetScene()->CreateObject(name, &parent);
     auto* rect = o->AddComponent<engine::RectTransform>();
     rect->anchorMin = {0, 1};
@@ -44,12 +44,12 @@ engine::Text* AddText(engine::SceneObject& o, int size, engine::Color color) {
 
 }  // namespace
 
-void _GameSaveLoad::Bind(engine::TypeBuilder<_GameSaveLoad>& t) {
-    using G = _GameSaveLoad;
-    t.Field("_Player", &G::_Player)
-        .Field("_FileLocation", &G::_FileLocation)
-        .Field("_FileName", &G::_FileName)
-        .Field("_PlayerName", &G::_PlayerName)
+void GameSaveLoad::Bind(engine::TypeBuilder<GameSaveLoad>& t) {
+    using G = GameSaveLoad;
+    t.Field("_Player", &G::player)
+        .Field("_FileLocation", &G::fileLocation)
+        .Field("_FileName", &G::fileName)
+        .Field("_PlayerName", &G::playerName)
         .Field("myData", &G::myData)
         .Field("_data", &G::_data)
         .Field("VPosition", &G::VPosition)
@@ -57,26 +57,26 @@ void _GameSaveLoad::Bind(engine::TypeBuilder<_GameSaveLoad>& t) {
         .Method("Load", &G::Load);
 }
 
-void _GameSaveLoad::Start() {
-    _FileLocation = engine::DataFolders::UserDataDir().string();
-    _FileName = kSaveFileName;
-    _PlayerName = kPlaceholderName;
+void GameSaveLoad::Start() {
+    fileLocation = engine::DataFolders::UserDataDir().string();
+    fileName = kSaveFileName;
+    playerName = kPlaceholderName;
     BuildPanel();
 }
 
-void _GameSaveLoad::BuildPanel() {
+void GameSaveLoad::BuildPanel() {
     engine::SceneObject* panel = Owner().GetScene()->CreateObject("SaveLoadPanel", &Owner());
     auto* rect = panel->AddComponent<engine::RectTransform>();
     rect->anchorMin = {0, 0};
     rect->anchorMax = {1, 1};
     rect->sizeDelta = {0, 0};
     panel->AddComponent<engine::Canvas>()->sortingOrder = 90;
-    engine::ComponentRef<_GameSaveLoad> self(this);
-    auto button = [&](const char* label, const ScreenRect& r, void (_GameSaveLoad::*action)()) {
+    engine::ComponentRef<GameSaveLoad> self(this);
+    auto button = [&](const char* label, const ScreenRect& r, void (GameSaveLoad::*action)()) {
         engine::SceneObject* b = Place(*panel, label, r);
         b->AddComponent<engine::Image>()->color = {0.18f, 0.42f, 0.23f, 0.9f};
         b->AddComponent<engine::Button>()->onClick.AddListener([self, action] {
-            if (_GameSaveLoad* s = self.Get()) {
+            if (GameSaveLoad* s = self.Get()) {
                 (s->*action)();
             }
         });
@@ -85,28 +85,28 @@ void _GameSaveLoad::BuildPanel() {
         text->text = label;
         text->alignment = engine::TextAnchor::MiddleCenter;
     };
-    button("Save", kSaveButton, &_GameSaveLoad::Save);
-    button("Load", kLoadButton, &_GameSaveLoad::Load);
+    button("Save", kSaveButton, &GameSaveLoad::Save);
+    button("Load", kLoadButton, &GameSaveLoad::Load);
     saveMessage_ = AddText(*Place(*panel, "SaveMessage", kSaveMessage), 14, {1, 1, 1, 1});
     loadMessage_ = AddText(*Place(*panel, "LoadMessage", kLoadMessage), 14, {1, 1, 1, 1});
 }
 
-std::string _GameSaveLoad::SavePath() const {
-    return (std::filesystem::path(_FileLocation) / _FileName).string();
+std::string GameSaveLoad::SavePath() const {
+    return (std::filesystem::path(fileLocation) / fileName).string();
 }
 
-void _GameSaveLoad::Save() {
+void GameSaveLoad::Save() {
     if (engine::Text* message = saveMessage_.Get()) {
-        message->text = "Saving to: " + _FileLocation;
+        message->text = "Saving to: " + fileLocation;
     }
-    engine::SceneObject* player = _Player.Get();
-    if (player) {
-        const engine::Vector3 p = player->GetTransform().Position();
+    engine::SceneObject* target = player.Get();
+    if (target) {
+        const engine::Vector3 p = target->GetTransform().Position();
         myData._iUser.x = p.x;
         myData._iUser.y = p.y;
         myData._iUser.z = p.z;
     }
-    myData._iUser.name = _PlayerName;
+    myData._iUser.name = playerName;
     _data = myData.ToXml();
     std::string error;
     if (!AtomicFile::Write(SavePath(), _data, error)) {
@@ -119,9 +119,9 @@ void _GameSaveLoad::Save() {
     engine::Log::Debug("File written.");
 }
 
-void _GameSaveLoad::Load() {
+void GameSaveLoad::Load() {
     if (engine::Text* message = loadMessage_.Get()) {
-        message->text = "Loading from: " + _FileLocation;
+        message->text = "Loading from: " + fileLocation;
     }
     std::string text, error;
     if (!AtomicFile::Read(SavePath(), text, error)) {
@@ -146,8 +146,8 @@ void _GameSaveLoad::Load() {
     }
     myData = *read;
     VPosition = {myData._iUser.x, myData._iUser.y, myData._iUser.z};
-    if (engine::SceneObject* player = _Player.Get()) {
-        player->GetTransform().SetPosition(VPosition);
+    if (engine::SceneObject* target = player.Get()) {
+        target->GetTransform().SetPosition(VPosition);
     }
     engine::Log::Debug(myData._iUser.name);
 }

@@ -11,13 +11,13 @@
 
 namespace game {
 
-// A small developer panel that saves the position of `_Player` with a fixed player name to
+// A small developer panel that saves the position of `player` with a fixed player name to
 // "SaveData.xml" in the application's data folder, and moves the player back there on
 // load. On start it builds its screen: "Save" and "Load" buttons and their messages at
 // fixed pixel rectangles from the top-left corner. Saving replaces the file atomically;
 // loading a file that is missing, unreadable or not a save file moves nothing and says why.
-class _GameSaveLoad : public engine::Component {
-    CROPLINE_COMPONENT(_GameSaveLoad, engine::Component)
+class GameSaveLoad : public engine::Component {
+    CROPLINE_COMPONENT(GameSaveLoad, engine::Component)
 public:
     // x, y (from the top-left corner), width, height, in pixels.
     struct ScreenRect {
@@ -28,10 +28,10 @@ public:
     static constexpr ScreenRect kSaveMessage{10, 120, 400, 40};
     static constexpr ScreenRect kLoadMessage{10, 140, 400, 40};
 
-    engine::ObjectHandle _Player;
-    std::string _FileLocation;  // the data folder, set on start
-    std::string _FileName;      // "SaveData.xml", set on start
-    std::string _PlayerName;    // set on start
+    engine::ObjectHandle player;
+    std::string fileLocation;  // the data folder, set on start
+    std::string fileName;      // "SaveData.xml", set on start
+    std::string playerName;    // set on start
     UserData myData;
     std::string _data;  // the last XML text read or written
     engine::Vector3 VPosition;
@@ -45,7 +45,7 @@ public:
     engine::Text* SaveMessage() const { return saveMessage_.Get(); }
     engine::Text* LoadMessage() const { return loadMessage_.Get(); }
 
-    static void Bind(engine::TypeBuilder<_GameSaveLoad>& t);
+    static void Bind(engine::TypeBuilder<GameSaveLoad>& t);
 
 protected:
     void Start() override;

@@ -10,10 +10,10 @@ namespace {
 
 using namespace adstest;
 
-class AdCallingTestTest : public AdsTest {
+class AdCallingButtonsTest : public AdsTest {
 protected:
-    AdCallingTest* Buttons() {
-        return world.ActiveScene().CreateObject("Buttons")->AddComponent<AdCallingTest>();
+    AdCallingButtons* Buttons() {
+        return world.ActiveScene().CreateObject("Buttons")->AddComponent<AdCallingButtons>();
     }
     static int Count(const std::string& text, std::uint64_t after) {
         int n = 0;
@@ -25,11 +25,11 @@ protected:
 };
 
 // Every button of the ad test scene, by its bound name, reaches what it names.
-TEST_F(AdCallingTestTest, EachButtonCallsItsEntryPoint) {
+TEST_F(AdCallingButtonsTest, EachButtonCallsItsEntryPoint) {
     ZEKTSettings::Instance().AdsFile = Text("TestSchedule", Schedule(""));
     world.ActiveScene().CreateObject("Ads")->AddComponent<AdInitializer>();
     Run(1.0);
-    AdCallingTest* buttons = Buttons();
+    AdCallingButtons* buttons = Buttons();
     const std::pair<const char*, const char*> cases[] = {
         {"ShowExitButtonMainMenuAd", "Trying To Show AdMainMenuExitDialogue"},
         {"ShowExitButtonGameplayAd", "Trying To Show AdGameplayExitDialogue"},
@@ -75,7 +75,7 @@ TEST_F(AdCallingTestTest, EachButtonCallsItsEntryPoint) {
     EXPECT_TRUE(engine::AdMediationSdk::Instance().IsDebuggerOpen());
 }
 
-TEST_F(AdCallingTestTest, NetworkButtonsPassNoGateAndDoNotResetTheFailureCounter) {
+TEST_F(AdCallingButtonsTest, NetworkButtonsPassNoGateAndDoNotResetTheFailureCounter) {
     engine::AdUnitBehaviour empty;
     empty.fill = false;
     engine::AdMediationSdk::Instance().SetUnitBehaviour(kInterUnit, empty);
@@ -83,7 +83,7 @@ TEST_F(AdCallingTestTest, NetworkButtonsPassNoGateAndDoNotResetTheFailureCounter
         Text("TestSchedule", Schedule(Event("GameComplete", 0, {{"AppLovin", 100}})));
     world.ActiveScene().CreateObject("Ads")->AddComponent<AdInitializer>();
     Run(1.5);
-    AdCallingTest* buttons = Buttons();
+    AdCallingButtons* buttons = Buttons();
 
     std::uint64_t before = engine::Log::LastSequence();
     buttons->ShowAppLovin();  // 1.5 s after launch: an ad event would be refused here

@@ -12,16 +12,16 @@ namespace {
 using namespace adstest;
 using T = AdvertisementType;
 
-class AdvertisementSettingsReadTestTest : public AdsTest {};
+class AdvertisementSettingsReadProbeTest : public AdsTest {};
 
-TEST_F(AdvertisementSettingsReadTestTest, TheScheduleTestMakesARealSelectionForTheChosenEvent) {
+TEST_F(AdvertisementSettingsReadProbeTest, TheScheduleTestMakesARealSelectionForTheChosenEvent) {
     ZEKTSettings::Instance().AdsFile =
         Text("TestSchedule", Schedule(Event("GameComplete", 1, {{"AppLovin", 100}}) +
                                       Event("GameFail", 0, {{"Vungle", 100}})));
     world.ActiveScene().CreateObject("Ads")->AddComponent<AdInitializer>();
     auto* test = world.ActiveScene()
                      .CreateObject("ScheduleTest")
-                     ->AddComponent<AdvertisementSettingsReadTest>();
+                     ->AddComponent<AdvertisementSettingsReadProbe>();
     test->AtEvent = AdvertisementEventType::GameFail;
     world.Frame(kFrame);
     EXPECT_EQ(test->Handler, &AdvertisementHandler::GetInstance());

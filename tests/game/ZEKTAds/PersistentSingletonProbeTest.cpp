@@ -46,8 +46,9 @@ TEST_F(PersistentSingletonProbeFixture, ReturningToTheTestSceneTwiceKeepsASingle
 }
 
 TEST_F(PersistentSingletonProbeFixture, TheInstanceIsMadeWhenNoneLives) {
-    auto* buttons =
-        world.ActiveScene().CreateObject("Buttons")->AddComponent<PersistentSingletonProbeTest>();
+    auto* buttons = world.ActiveScene()
+                        .CreateObject("Buttons")
+                        ->AddComponent<PersistentSingletonProbeButtons>();
     EXPECT_TRUE(buttons->CallMethod("GetInstance"));
     EXPECT_EQ(Probes(), 1);
     EXPECT_EQ(PersistentSingletonProbe::Instance().Owner().Name(), "PersistentSingletonProbe");
@@ -58,7 +59,7 @@ TEST_F(PersistentSingletonProbeFixture, TheInstanceIsMadeWhenNoneLives) {
 TEST_F(PersistentSingletonProbeFixture, TheWayBackGoesToTheMainMenuThroughTheLoadingScene) {
     engine::SceneObject* buttons = world.ActiveScene().CreateObject("Buttons");
     auto* back = buttons->AddComponent<AdsTestSceneHandler>();
-    auto* probeBack = buttons->AddComponent<PersistentSingletonProbeTest>();
+    auto* probeBack = buttons->AddComponent<PersistentSingletonProbeButtons>();
     for (engine::Component* c :
          {static_cast<engine::Component*>(back), static_cast<engine::Component*>(probeBack)}) {
         StoredKeys::Set(StoredKeys::ZEKTSceneToLoadName, "");

@@ -33,7 +33,7 @@ protected:
         dialogue->AddComponent<UpdateDialogueHandler>()->UpdateText =
             text->AddComponent<engine::Text>();
         auto* watcher =
-            world.ActiveScene().CreateObject("Watcher")->AddComponent<UpdateDialogueShowTest>();
+            world.ActiveScene().CreateObject("Watcher")->AddComponent<UpdateDialogueWatcher>();
         watcher->UpdateDialogue = dialogue->Handle();
         AdInitializer::UpdateDialogueText = "Cropline 1.5 is out.";
         AdInitializer::WillShowUpdateDialogueOnMainMenu = true;

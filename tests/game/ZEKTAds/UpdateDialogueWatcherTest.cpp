@@ -51,15 +51,15 @@ TEST(UpdateDialogueLaunches, AnOlderVersionSeesThePromptOnEveryThirdLaunch) {
     fs::remove_all(data);
 }
 
-class UpdateDialogueShowTestTest : public AdsTest {};
+class UpdateDialogueWatcherTest : public AdsTest {};
 
-TEST_F(UpdateDialogueShowTestTest, TheFirstWatcherPlacesADuePromptOnceAndLaterOnesNothing) {
+TEST_F(UpdateDialogueWatcherTest, TheFirstWatcherPlacesADuePromptOnceAndLaterOnesNothing) {
     engine::Scene templates("templates");
     engine::SceneObject* dialogue = templates.CreateObject("UpdateDialogue");
     dialogue->AddComponent<UpdateDialogueHandler>();
-    UpdateDialogueShowTest* watchers[2];
-    for (UpdateDialogueShowTest*& w : watchers) {
-        w = world.ActiveScene().CreateObject("Watcher")->AddComponent<UpdateDialogueShowTest>();
+    UpdateDialogueWatcher* watchers[2];
+    for (UpdateDialogueWatcher*& w : watchers) {
+        w = world.ActiveScene().CreateObject("Watcher")->AddComponent<UpdateDialogueWatcher>();
         w->UpdateDialogue = dialogue->Handle();
     }
     Run(1.0);  // nothing due: nothing placed

@@ -5,12 +5,12 @@
 namespace game {
 namespace {
 
-class TogleHandlerTest : public audiotest::AudioTest {};
+class ToggleStatePollerTest : public audiotest::AudioTest {};
 
-TEST_F(TogleHandlerTest, FollowsTheToggleOnTheNextFrame) {
+TEST_F(ToggleStatePollerTest, FollowsTheToggleOnTheNextFrame) {
     engine::SceneObject* o = Make("Switch");
     auto* toggle = o->AddComponent<engine::Toggle>();
-    auto* handler = o->AddComponent<TogleHandler>();
+    auto* handler = o->AddComponent<ToggleStatePoller>();
     engine::SceneObject* on = Make("OnIcon");
     engine::SceneObject* off = Make("OffIcon");
     handler->OnOn = on->Handle();

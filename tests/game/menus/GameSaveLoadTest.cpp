@@ -15,8 +15,8 @@ protected:
         player = Make("Farmer");
         player->GetTransform().SetPosition({12.5f, 0.1f, -3075.25f});
         engine::SceneObject* o = Hidden("SaveLoad");
-        panel = o->AddComponent<_GameSaveLoad>();
-        panel->_Player = player->Handle();
+        panel = o->AddComponent<GameSaveLoad>();
+        panel->player = player->Handle();
         o->SetActive(true);
         Frames(1);
     }
@@ -24,13 +24,13 @@ protected:
 
     menustest::TempFolder folder;
     engine::SceneObject* player = nullptr;
-    _GameSaveLoad* panel = nullptr;
+    GameSaveLoad* panel = nullptr;
 };
 
 TEST_F(GameSaveLoadTest, SavesThePlayerToTheDataFolderInTheKnownFormat) {
-    EXPECT_EQ(panel->_FileName, "SaveData.xml");
+    EXPECT_EQ(panel->fileName, "SaveData.xml");
     EXPECT_EQ(panel->SavePath(), (folder.Path() / "SaveData.xml").string());
-    panel->_PlayerName = "Farmer Jo & Sam";
+    panel->playerName = "Farmer Jo & Sam";
     panel->Save();
     EXPECT_TRUE(Logged("File written."));
     EXPECT_EQ(folder.Read("SaveData.xml"), menustest::Fixture("SaveData.xml"));
