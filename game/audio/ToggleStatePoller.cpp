@@ -19,12 +19,8 @@ void ToggleStatePoller::Update() {
     if (!toggle) {
         return;
     }
-    if (engine::SceneObject* o = OnOn.Get()) {
-        o->SetActive(toggle->isOn());
-    }
-    if (engine::SceneObject* o = OnOff.Get()) {
-        o->SetActive(!toggle->isOn());
-    }
+    engine::SetShown(OnOn, toggle->isOn());
+    engine::SetShown(OnOff, !toggle->isOn());
 }
 
 }  // namespace game

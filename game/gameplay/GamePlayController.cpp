@@ -25,11 +25,7 @@ constexpr int kTrolley = 0;
 constexpr int kHarvester = 1;
 constexpr int kTractor = 2;
 
-void SetShown(const engine::ObjectHandle& handle, bool shown) {
-    if (engine::SceneObject* o = handle.Get()) {
-        o->SetActive(shown);
-    }
-}
+using engine::SetShown;
 
 void PlacePose(const engine::ObjectHandle& object, const engine::ObjectHandle& at) {
     engine::SceneObject* o = object.Get();

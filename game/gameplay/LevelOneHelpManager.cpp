@@ -42,9 +42,7 @@ void LevelOneHelpManager::hideCurrnetHelpImage(engine::SceneObject* handImage) {
 
 void LevelOneHelpManager::ShowAll(bool show) {
     for (const engine::ObjectHandle& image : handImages) {
-        if (engine::SceneObject* o = image.Get()) {
-            o->SetActive(show);
-        }
+        engine::SetShown(image, show);
     }
 }
 

@@ -88,7 +88,7 @@ void DailyRewardDialogueHandler::RefreshClaim() {
         engine::Log::Debug("Show Daily Reward On Day" +
                            std::to_string(CurrentDailyRewardToShowIndex));
     }
-    menu::Show(ClaimObjectGlow, false);
+    menu::SetShown(ClaimObjectGlow, false);
     int lastClaimed = -1;
     for (std::size_t i = 0; i < Rewards.size(); ++i) {
         DailyRewardUI* ui = Rewards[i].UI.Get();
@@ -97,7 +97,7 @@ void DailyRewardDialogueHandler::RefreshClaim() {
         }
         const int index = static_cast<int>(i);
         if (index < next) {
-            menu::Show(ui->Claimed, true);
+            menu::SetShown(ui->Claimed, true);
             lastClaimed = index;
         }
         if (index == CurrentDailyRewardToShowIndex) {
@@ -109,11 +109,11 @@ void DailyRewardDialogueHandler::RefreshClaim() {
             StoredKeys::GetDate(StoredKeys::LastSavedTime).value_or(engine::DateTime::MinValue());
         SecondsSinceLastLaunch = static_cast<float>(engine::DateTime::Now() - last);
         SecondsElapsed = SecondsSinceLastLaunch;
-        menu::Show(NoClaim, true);
-        menu::Show(Claim, false);
+        menu::SetShown(NoClaim, true);
+        menu::SetShown(Claim, false);
     } else {
-        menu::Show(NoClaim, false);
-        menu::Show(Claim, true);
+        menu::SetShown(NoClaim, false);
+        menu::SetShown(Claim, true);
     }
     CentreRow(lastClaimed);
 }

@@ -24,11 +24,7 @@ void FindIfUnset(engine::ObjectHandle& screen, const char* name) {
     }
 }
 
-void SetShown(const engine::ObjectHandle& screen, bool shown) {
-    if (engine::SceneObject* o = screen.Get()) {
-        o->SetActive(shown);
-    }
-}
+using engine::SetShown;
 
 }  // namespace
 

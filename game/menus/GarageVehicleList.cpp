@@ -18,9 +18,7 @@ void GarageVehicleList::Bind(engine::TypeBuilder<GarageVehicleList>& t) {
 
 void GarageVehicleList::HideAll() {
     for (const engine::ObjectHandle& vehicle : Vehicles) {
-        if (engine::SceneObject* v = vehicle.Get()) {
-            v->SetActive(false);
-        }
+        engine::SetShown(vehicle, false);
     }
 }
 

@@ -22,7 +22,7 @@ void LevelSelectionButton::SetOpen(bool open) {
     if (auto* toggle = Owner().GetComponent<engine::Toggle>()) {
         toggle->SetInteractable(open);
     }
-    menu::Show(Lock, !open);
+    menu::SetShown(Lock, !open);
 }
 
 void LevelSelectionButton::LockButton() {

@@ -33,7 +33,7 @@ bool LockController::RefreshLockState() {
 void LockController::OnEnable() {
     RefreshLockState();
     menu::SetText(priceText, std::to_string(price));
-    menu::Show(lockImage, islocked);
+    menu::SetShown(lockImage, islocked);
 }
 
 void LockController::Purchase() {
@@ -43,7 +43,7 @@ void LockController::Purchase() {
     engine::Log::Debug("prefix " + prefix + " id " + std::to_string(id));
     StoredKeys::Set(OwnershipKey(), 1);
     islocked = false;
-    menu::Show(lockImage, false);
+    menu::SetShown(lockImage, false);
 }
 
 }  // namespace game

@@ -73,9 +73,7 @@ void MainMenuButtons::ShowGameCompleteAd() {
 }
 
 void MainMenuButtons::CloseRateUs() {
-    if (engine::SceneObject* panel = RateusDialogue.Get()) {
-        panel->SetActive(false);
-    }
+    engine::SetShown(RateusDialogue, false);
 }
 
 void MainMenuButtons::MoreAppsButtonClick() {

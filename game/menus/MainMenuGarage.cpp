@@ -81,10 +81,10 @@ void MainMenuGarage::Nextclick() {
     if (VehicleIndex < count - 1) {
         ++VehicleIndex;
         if (VehicleIndex == count - 1) {
-            menu::Show(NextBtn, false);
+            menu::SetShown(NextBtn, false);
         }
         if (VehicleIndex > 0) {
-            menu::Show(PrevBtn, true);
+            menu::SetShown(PrevBtn, true);
         }
     }
     VehicleDisplay();
@@ -95,10 +95,10 @@ void MainMenuGarage::PrevClick() {
     if (VehicleIndex > 0) {
         --VehicleIndex;
         if (VehicleIndex == 0) {
-            menu::Show(PrevBtn, false);
+            menu::SetShown(PrevBtn, false);
         }
         if (VehicleIndex < count - 1) {
-            menu::Show(NextBtn, true);
+            menu::SetShown(NextBtn, true);
         }
     }
     VehicleDisplay();
@@ -106,8 +106,8 @@ void MainMenuGarage::PrevClick() {
 
 void MainMenuGarage::RefreshArrows() {
     const std::int32_t count = static_cast<std::int32_t>(Vehicles.size());
-    menu::Show(NextBtn, VehicleIndex < count - 1);
-    menu::Show(PrevBtn, VehicleIndex > 0);
+    menu::SetShown(NextBtn, VehicleIndex < count - 1);
+    menu::SetShown(PrevBtn, VehicleIndex > 0);
 }
 
 void MainMenuGarage::VehicleDisplay() {
@@ -115,11 +115,11 @@ void MainMenuGarage::VehicleDisplay() {
     // displays as it is enabled.
     for (std::size_t i = 0; i < Vehicles.size(); ++i) {
         if (static_cast<std::int32_t>(i) != VehicleIndex) {
-            menu::Show(Vehicles[i], false);
+            menu::SetShown(Vehicles[i], false);
         }
     }
     if (VehicleIndex >= 0 && VehicleIndex < static_cast<std::int32_t>(Vehicles.size())) {
-        menu::Show(Vehicles[static_cast<std::size_t>(VehicleIndex)], true);
+        menu::SetShown(Vehicles[static_cast<std::size_t>(VehicleIndex)], true);
     }
     VehicleLockController(VehicleIndex);
 }
@@ -135,11 +135,11 @@ void MainMenuGarage::VehicleLockController(int i) {
     }
     if (lock->islocked) {
         menu::SetText(VehiclePrice, std::to_string(lock->price));
-        menu::Show(LockInfo, true);
-        menu::Show(PlayButton, false);
+        menu::SetShown(LockInfo, true);
+        menu::SetShown(PlayButton, false);
     } else {
-        menu::Show(PlayButton, true);
-        menu::Show(LockInfo, false);
+        menu::SetShown(PlayButton, true);
+        menu::SetShown(LockInfo, false);
     }
 }
 
@@ -156,7 +156,7 @@ void MainMenuGarage::PurchaseHandler() {
         return;
     }
     if (StoredKeys::Get(StoredKeys::TotalCoins) < lock->price) {
-        menu::Show(NotCoinsDialog, true);
+        menu::SetShown(NotCoinsDialog, true);
         return;
     }
     engine::SceneObject* dialog = PurchaseDialog.Get();
@@ -172,7 +172,7 @@ void MainMenuGarage::PurchaseHandler() {
 }
 
 void MainMenuGarage::YesClick() {
-    menu::Show(PurchaseDialog, false);
+    menu::SetShown(PurchaseDialog, false);
     LockController* lock = ShownLock();
     // A second press of the same confirmation must not charge twice.
     if (lock && lock->islocked) {
@@ -182,16 +182,16 @@ void MainMenuGarage::YesClick() {
 }
 
 void MainMenuGarage::NoClick() {
-    menu::Show(PurchaseDialog, false);
+    menu::SetShown(PurchaseDialog, false);
 }
 
 void MainMenuGarage::OkClick() {
-    menu::Show(NotCoinsDialog, false);
+    menu::SetShown(NotCoinsDialog, false);
 }
 
 void MainMenuGarage::BackToMainMenu() {
-    menu::Show(MainMenu, true);
-    menu::Show(VehicleSelection, false);
+    menu::SetShown(MainMenu, true);
+    menu::SetShown(VehicleSelection, false);
 }
 
 void MainMenuGarage::PlayButtonClick() {
@@ -206,8 +206,8 @@ void MainMenuGarage::PlayButtonClick() {
 }
 
 void MainMenuGarage::initHover() {
-    menu::Show(tractorHover, isTractorSelection);
-    menu::Show(harvestHover, !isTractorSelection);
+    menu::SetShown(tractorHover, isTractorSelection);
+    menu::SetShown(harvestHover, !isTractorSelection);
 }
 
 }  // namespace game

@@ -11,16 +11,8 @@
 // optional object or text is skipped.
 namespace game::menu {
 
-inline void Show(const engine::ObjectHandle& object, bool shown) {
-    if (engine::SceneObject* o = object.Get()) {
-        o->SetActive(shown);
-    }
-}
-
-inline bool IsShown(const engine::ObjectHandle& object) {
-    engine::SceneObject* o = object.Get();
-    return o && o->ActiveSelf();
-}
+using engine::IsShown;
+using engine::SetShown;
 
 inline void SetText(const engine::ComponentRef<engine::Text>& text, std::string value) {
     if (engine::Text* t = text.Get()) {

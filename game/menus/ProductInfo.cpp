@@ -8,11 +8,7 @@
 namespace game {
 namespace {
 
-void Show(const engine::ObjectHandle& object, bool shown) {
-    if (engine::SceneObject* o = object.Get()) {
-        o->SetActive(shown);
-    }
-}
+using engine::SetShown;
 
 template <typename C>
 void ShowOwner(const engine::ComponentRef<C>& ref, bool shown) {
@@ -70,14 +66,14 @@ void ProductInfo::RefreshUI() {
     if (Consumeable) {
         status = " Consumeable ";
         SetText(cell->ConsumablePurchasedCount, std::to_string(PurchasedCount));
-        Show(cell->NonConsumableLockedImage, false);
-        Show(cell->NonConsumablePurchasedImage, false);
+        SetShown(cell->NonConsumableLockedImage, false);
+        SetShown(cell->NonConsumablePurchasedImage, false);
     } else {
         status = " Non-Consumeable ";
         ShowOwner(cell->ConsumablePurchasedCount, false);
         if (PurchasedCount != 0) {
-            Show(cell->NonConsumableLockedImage, false);
-            Show(cell->NonConsumablePurchasedImage, true);
+            SetShown(cell->NonConsumableLockedImage, false);
+            SetShown(cell->NonConsumablePurchasedImage, true);
             ShowOwner(cell->CoinPurchaseButton, false);
             ShowOwner(cell->DiamondPurchaseButton, false);
             ShowOwner(cell->PriceInCoins, false);
@@ -85,7 +81,7 @@ void ProductInfo::RefreshUI() {
             SetText(cell->DebugStat, status);
             return;
         }
-        Show(cell->NonConsumablePurchasedImage, false);
+        SetShown(cell->NonConsumablePurchasedImage, false);
     }
     if (PurchaseWithCoins || PurchaseWithDiamonds) {
         status += " Purchase with ";

@@ -42,9 +42,7 @@ void SelectionSceneButtons::Start() {
         return;
     }
     for (const engine::ObjectHandle& parent : LevelButtonStyleParents) {
-        if (engine::SceneObject* p = parent.Get()) {
-            p->SetActive(false);
-        }
+        engine::SetShown(parent, false);
     }
     const bool styleExists =
         SelectedLevelButtonStyle >= 0 &&

@@ -11,10 +11,10 @@ CROPLINE_REGISTER_COMPONENT(VehicleSelectionController)
 namespace {
 
 void ShowWheels(const TractorTyres& wheels, bool shown) {
-    menu::Show(wheels.FL, shown);
-    menu::Show(wheels.FR, shown);
-    menu::Show(wheels.RR, shown);
-    menu::Show(wheels.RL, shown);
+    menu::SetShown(wheels.FL, shown);
+    menu::SetShown(wheels.FR, shown);
+    menu::SetShown(wheels.RR, shown);
+    menu::SetShown(wheels.RL, shown);
 }
 
 template <typename T>
@@ -59,9 +59,9 @@ void VehicleSelectionController::Start() {
 void VehicleSelectionController::ApplyTractor(int chosen) {
     for (std::size_t i = 0; i < Tractors.size(); ++i) {
         const bool shown = static_cast<int>(i) == chosen;
-        menu::Show(Tractors[i], shown);
+        menu::SetShown(Tractors[i], shown);
         if (const engine::ObjectHandle* trolley = At(TractorTralli, static_cast<int>(i))) {
-            menu::Show(*trolley, shown);
+            menu::SetShown(*trolley, shown);
         }
         if (const TractorTyres* wheels = At(tyres, static_cast<int>(i))) {
             ShowWheels(*wheels, shown);

@@ -135,16 +135,16 @@ void VehiclesController::PreviousVehicle() {
 }
 
 void VehiclesController::ShowVehicles() {
-    menu::Show(NextBtn, true);
-    menu::Show(PrevBtn, true);
+    menu::SetShown(NextBtn, true);
+    menu::SetShown(PrevBtn, true);
     const int shown = SelectedVehicle;
     for (std::size_t i = 0; i < Vehicles.size(); ++i) {
         if (static_cast<int>(i) != shown) {
-            menu::Show(Vehicles[i], false);
+            menu::SetShown(Vehicles[i], false);
         }
     }
     if (shown >= 0 && shown < static_cast<int>(Vehicles.size())) {
-        menu::Show(Vehicles[static_cast<std::size_t>(shown)], true);
+        menu::SetShown(Vehicles[static_cast<std::size_t>(shown)], true);
         VehiclesLockController(shown);
         VehicleSpecifications(shown);
     }
@@ -156,14 +156,14 @@ void VehiclesController::VehiclesLockController(int i) {
         return;
     }
     if (lock->islocked) {
-        menu::Show(LockIcon, true);
-        menu::Show(CarMenu, false);
-        menu::Show(PurchaseButton, true);
+        menu::SetShown(LockIcon, true);
+        menu::SetShown(CarMenu, false);
+        menu::SetShown(PurchaseButton, true);
         menu::SetText(VehiclePrice, std::to_string(lock->price));
     } else {
-        menu::Show(LockIcon, false);
-        menu::Show(CarMenu, true);
-        menu::Show(PurchaseButton, false);
+        menu::SetShown(LockIcon, false);
+        menu::SetShown(CarMenu, true);
+        menu::SetShown(PurchaseButton, false);
     }
 }
 
@@ -190,7 +190,7 @@ void VehiclesController::PurchaseVehicle() {
         return;
     }
     if (StoredKeys::Get(StoredKeys::TotalCoins) < lock->price) {
-        menu::Show(NotEnoughCoinsDialog, true);
+        menu::SetShown(NotEnoughCoinsDialog, true);
         return;
     }
     lock->Purchase();
@@ -198,7 +198,7 @@ void VehiclesController::PurchaseVehicle() {
 }
 
 void VehiclesController::Ok_NotEnoughCoins() {
-    menu::Show(NotEnoughCoinsDialog, false);
+    menu::SetShown(NotEnoughCoinsDialog, false);
 }
 
 void VehiclesController::CancelBtnPressed() {
