@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/SystemRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/io/ContentPaths.h"
 #include "engine/io/DataFolders.h"
@@ -27,14 +27,7 @@ namespace app {
 GameHost::GameHost(const Options& options) : options_(options) {}
 
 GameHost::~GameHost() {
-    // Scenes go first (their destroy hooks may still use the systems), then the systems.
-    if (world_) {
-        for (auto& s : systems_) {
-            world_->RemoveSystem(*s);
-        }
-        world_.reset();
-    }
-    systems_.clear();
+    host_.reset();
     engine::PreferenceStore::Close();
 }
 
@@ -57,14 +50,7 @@ bool GameHost::Boot() {
     // Headless runs never open the sound device: on machines without one, probing it
     // costs a tenth of a second of start-up.
     engine::AudioSystem::SetDeviceEnabled(!options_.headless);
-    world_ = std::make_unique<engine::World>();
-    for (const engine::SystemDesc& desc : engine::SystemRegistry::All()) {
-        if (desc.needsWindow && options_.headless) {
-            continue;
-        }
-        systems_.push_back(desc.create());
-        world_->AddSystem(*systems_.back());
-    }
+    host_ = std::make_unique<engine::EngineHost>(!options_.headless);
 
     std::string first = options_.scene;
     if (first.empty()) {
@@ -80,7 +66,7 @@ bool GameHost::Boot() {
 }
 
 void GameHost::Frame(float realDelta) {
-    world_->Frame(realDelta);
+    host_->Frame(realDelta);
 }
 
 int GameHost::RunHeadless() {
