@@ -7,12 +7,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/platform/links/UrlOpener.h"
 #include "engine/platform/net/NetworkReachability.h"
 #include "game/ZEKTAds/AdServices.h"
+#include "game/ZEKTAds/AdStartup.h"
 #include "game/ZEKTAds/AdStartupError.h"
 #include "game/ZEKTAds/AdText.h"
 #include "game/ZEKTAds/AdvertisementHandler.h"
+#include "game/ZEKTAds/AppLinks.h"
 #include "game/ZEKTAds/BannerDisplayManager.h"
 #include "game/ZEKTAds/Constants.h"
 #include "game/ZEKTAds/NotificationsHandler.h"
@@ -45,31 +46,6 @@ void ReportRatingEvent(const std::string& name) {
 // The daily rewards belong to the menus, which are not linked into every build (tests of
 // this subsystem run without them): the dispatcher reaches their handler by type name.
 constexpr const char* kDailyRewardsHandlerType = "DailyRewardsHandler";
-
-bool IsUnreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '.' || c == '_' || c == '~';
-}
-
-std::string PercentEncoded(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (IsUnreserved(c)) {
-            out += ch;
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 0xF];
-        }
-    }
-    return out;
-}
-
-void OpenAddress(const std::string& address) {
-    engine::UrlOpener::Open(address);
-}
 
 }  // namespace
 
@@ -146,23 +122,12 @@ void AdInitializer::Awake() {
         return;
     }
     try {
-        RunStartup();
+        AdStartup::Begin();
         Log::Debug(std::string("Ads Are Initialized ") + adtext::Bool(initialized));
     } catch (const std::exception& e) {
         Log::Error(std::string("The ads start-up stopped: ") + e.what());
         Log::Debug("Error Initializing Ads");
     }
-}
-
-void AdInitializer::RunStartup() {
-    SelectedBrand = &ZEKTSettings::Instance().Brand;
-    Log::Debug("Initializing Frame Rate");
-    if (AdServices::ApplyGameplaySettings) {
-        AdServices::ApplyGameplaySettings();
-    }
-    AdvertisementHandler& reader = AdvertisementHandler::GetInstance();
-    Log::Debug("Tryng Onlien File Read");
-    reader.LoadAdvertisementSettingsOffline();
 }
 
 void AdInitializer::AdFileDidLoaded() {
@@ -221,71 +186,13 @@ void AdInitializer::InitializeIds() {
 
 void AdInitializer::LoadAds() {
     initialized = true;
-    DecideUpdateDialogue();
-    DecidePrivacyDialogue();
-    DecideInformationDialogue();
+    AdStartup::DecideDialogues();
     WillShowUpdateDialogueOnMainMenu = ShouldShowUpdateDialogue;
     Log::Debug("AppLovin Init 1");
     AppLovin().Initialize(SelectedBrand ? SelectedBrand->AppLovinAppID : std::string(),
                           AppLovinBannerAdUnitID, AppLovinInterstetialAdUnitID,
                           AppLovinRewardedAdUnitID, AppLovinAppOpenUnitID);
     Log::Debug(std::string("Adinitializer Initialized ") + adtext::Bool(initialized));
-}
-
-void AdInitializer::DecideUpdateDialogue() {
-    if (!ShouldShowUpdateDialogue) {
-        return;
-    }
-    std::int32_t skipped = StoredKeys::Get(StoredKeys::UpdateDialogueSkip);
-    if (UpdateDialogueSkipCount != 0) {
-        if (skipped < UpdateDialogueSkipCount) {
-            ShouldShowUpdateDialogue = false;
-            skipped = skipped + 1;
-        } else {
-            skipped = 0;
-        }
-        StoredKeys::Set(StoredKeys::UpdateDialogueSkip, skipped);
-    }
-    const std::string& versionText = ZEKTSettings::getBUNDLE_VERSION();
-    const std::optional<float> installed = adtext::ParseFloat(versionText);
-    if (!installed) {
-        throw AdStartupError("the settings' BUNDLE_VERSION \"" + versionText +
-                             "\" is not a decimal number");
-    }
-    if (!(*installed < UpdateDialogueVersion)) {
-        ShouldShowUpdateDialogue = false;
-    }
-}
-
-void AdInitializer::DecidePrivacyDialogue() {
-    bool willShow = false;
-    if (ShouldShowPrivacyDialogue) {
-        Log::Debug("Show Privacy Policy");
-        if (StoredKeys::Get(StoredKeys::PrivacyPolicy) == 0) {
-            willShow = true;
-            WillShowPrivacyDialogue = true;
-            StoredKeys::Set(StoredKeys::PrivacyPolicy, 1);
-        }
-    }
-    if (!willShow) {
-        Log::Debug("Privacy Policy Will Not Show");
-        AppTrackingTransparencyCheckiOS();
-        InitializeNotificationsHandler();
-    }
-}
-
-void AdInitializer::DecideInformationDialogue() {
-    if (!ShouldShowInformationDialogue) {
-        Log::Error("Dont Show");
-        return;
-    }
-    const ComposedIntKey key =
-        StoredKeys::InformationVersion(adtext::Number(InformationDialogueVersion));
-    Log::Error("Getting " + key.name);
-    if (StoredKeys::Get(key) == 0) {
-        WillShowInformationDialogue = true;
-        StoredKeys::Set(key, 1);
-    }
 }
 
 void AdInitializer::Start() {
@@ -715,70 +622,46 @@ const ApplicationBrand& AdInitializer::Brand() {
 }
 
 void AdInitializer::MoreAppsButtonPress() {
-    OpenAddress(Brand().MoreAppURL_Android);
+    AppLinks::Open(Brand().MoreAppURL_Android);
 }
 
 void AdInitializer::YoutubeButtonClick() {
     const std::string address = Brand().Youtube_URL;
     Log::Debug("Opening Youtube " + address);
-    OpenAddress(address);
+    AppLinks::Open(address);
 }
 
 void AdInitializer::FBButtonClick() {
-    OpenAddress(Brand().FB_URL);
+    AppLinks::Open(Brand().FB_URL);
 }
 
 void AdInitializer::TwitterButtonClick() {
-    OpenAddress(Brand().Twitter_URL);
+    AppLinks::Open(Brand().Twitter_URL);
 }
 
 void AdInitializer::GPlusButtonClick() {
-    OpenAddress(Brand().GPlus_URL);
+    AppLinks::Open(Brand().GPlus_URL);
 }
 
 void AdInitializer::InstagramButtonClick() {
     const std::string address = Brand().Instagram_URL;
     Log::Debug("Opening Instagram " + address);
-    OpenAddress(address);
+    AppLinks::Open(address);
 }
 
 void AdInitializer::PrivacyPolicyButtonPress() {
     const std::string address = PrivacyDialogueURL;
     Log::Debug("Opening URL " + address);
-    OpenAddress(address);
+    AppLinks::Open(address);
 }
 
 void AdInitializer::RateUsButtonPress() {
-    OpenAddress(RateUsAddress());
+    AppLinks::Open(RateUsAddress());
 }
 
 std::string AdInitializer::RateUsAddress() {
-    std::string base = ZEKTSettings::getSTORE_DETAILS_URL();
-    std::string fragment;
-    if (const std::size_t hash = base.find('#'); hash != std::string::npos) {
-        fragment = base.substr(hash);
-        base.erase(hash);
-    }
-    // Any "id" the details address carries is replaced: the page is always this app's.
-    std::string query;
-    if (const std::size_t mark = base.find('?'); mark != std::string::npos) {
-        const std::string given = base.substr(mark + 1);
-        base.erase(mark);
-        std::size_t from = 0;
-        while (from <= given.size()) {
-            std::size_t to = given.find('&', from);
-            if (to == std::string::npos) {
-                to = given.size();
-            }
-            const std::string pair = given.substr(from, to - from);
-            if (!pair.empty() && pair != "id" && pair.rfind("id=", 0) != 0) {
-                query += pair + "&";
-            }
-            from = to + 1;
-        }
-    }
-    return base + "?" + query + "id=" + PercentEncoded(ZEKTSettings::getANDROID_PACKAGE()) +
-           fragment;
+    return AppLinks::StoreDetailsAddress(ZEKTSettings::getSTORE_DETAILS_URL(),
+                                         ZEKTSettings::getANDROID_PACKAGE());
 }
 
 // --- Identity ---

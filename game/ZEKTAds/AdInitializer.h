@@ -230,13 +230,9 @@ private:
         Operation();
     }
     static const ApplicationBrand& Brand();
-    static void RunStartup();
     static void PlaceCopy(engine::ObjectHandle AdInitializer::*templateField, const char* what);
     static void AttemptNetwork(AdvertisementType network);
     static void AttemptBanner(AdvertisementType network);
-    static void DecideUpdateDialogue();
-    static void DecidePrivacyDialogue();
-    static void DecideInformationDialogue();
 
     // Networks tried in the current request since the last AppLovin attempt.
     static inline int attemptsWithoutAdapter_ = 0;
