@@ -19,7 +19,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/ZEKTAds/ScheduleLint.h"
 #include "game/autoplay/Pilot.h"
-#include "game/gameplay/FarmContentCheck.h"
+#include "game/checks/FarmContentCheck.h"
 #include "game/ui/StyleAuthoring.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "game/ZEKTAds/NotificationsHandler.h"
 #include "game/ZEKTAds/ZEKTSettings.h"
 #include "game/ZEKTAds/iOSATTHandler.h"
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/StoredKeys.h"
 
 namespace game {
 namespace {

@@ -10,7 +10,7 @@
 #include "game/ZEKTAds/AdText.h"
 #include "game/ZEKTAds/AdvertisementHandler.h"
 #include "game/ZEKTAds/ZEKTSettings.h"
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/StoredKeys.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/notify/LocalNotifications.h"
 #include "game/ZEKTAds/GameNotificationsManager.h"
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/StoredKeys.h"
 
 namespace game {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/ZEKTAds/PersistentSingletonProbe.h"
-#include "game/sceneflow/SceneNames.h"
+#include "game/base/SceneNames.h"
 #include "game/sceneflow/ZEKTApplication.h"
 
 namespace game {

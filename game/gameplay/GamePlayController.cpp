@@ -12,8 +12,8 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/SceneManager.h"
 #include "game/ZEKTAds/AdInitializer.h"
-#include "game/gameplay/StoredKeys.h"
-#include "game/sceneflow/SceneNames.h"
+#include "game/base/SceneNames.h"
+#include "game/base/StoredKeys.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/gameplay/LevelOneHelpManager.h"
 
 #include "engine/core/SceneObject.h"
+#include "game/base/StoredKeys.h"
 #include "game/gameplay/GamePlayController.h"
-#include "game/gameplay/StoredKeys.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/StoredKeys.h"
 #include "game/menus/MenuObjects.h"
 #include "game/menus/ZEKTGameplaySettings.h"
 

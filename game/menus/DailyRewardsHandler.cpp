@@ -5,7 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "game/ZEKTAds/AdInitializer.h"
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/StoredKeys.h"
 #include "game/menus/ZEKTGameplaySettings.h"
 
 namespace game {

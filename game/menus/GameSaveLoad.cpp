@@ -10,7 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/menus/AtomicFile.h"
+#include "game/base/AtomicFile.h"
 
 namespace game {
 

@@ -7,8 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/ZEKTAds/AdInitializer.h"
-#include "game/gameplay/StoredKeys.h"
-#include "game/sceneflow/SceneNames.h"
+#include "game/base/SceneNames.h"
+#include "game/base/StoredKeys.h"
 #include "game/sceneflow/ZEKTApplication.h"
 
 namespace game {

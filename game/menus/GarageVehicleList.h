@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRef.h"
 #include "engine/core/Handle.h"
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/StoredKeys.h"
 
 namespace game {
 

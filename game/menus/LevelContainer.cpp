@@ -1,8 +1,8 @@
 #include "game/menus/LevelContainer.h"
 
 #include "engine/core/Log.h"
-#include "game/menus/AtomicFile.h"
-#include "game/menus/InvariantFloat.h"
+#include "game/base/AtomicFile.h"
+#include "game/base/InvariantFloat.h"
 #include "game/menus/XmlRecordText.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "engine/core/ComponentRef.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/StoredKeys.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "game/ZEKTAds/AdInitializer.h"
-#include "game/gameplay/StoredKeys.h"
-#include "game/sceneflow/SceneNames.h"
+#include "game/base/SceneNames.h"
+#include "game/base/StoredKeys.h"
 #include "game/sceneflow/ZEKTApplication.h"
 
 namespace game {

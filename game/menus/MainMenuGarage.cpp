@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/SceneNames.h"
+#include "game/base/StoredKeys.h"
 #include "game/menus/HarvesterSelection.h"
 #include "game/menus/LockController.h"
 #include "game/menus/MenuObjects.h"
 #include "game/menus/TractorSelection.h"
-#include "game/sceneflow/SceneNames.h"
 #include "game/sceneflow/ZEKTApplication.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/menus/MainMenuHandler.h"
 
 #include "game/ZEKTAds/AdInitializer.h"
-#include "game/sceneflow/SceneNames.h"
+#include "game/base/SceneNames.h"
 #include "game/sceneflow/ZEKTApplication.h"
 
 namespace game {

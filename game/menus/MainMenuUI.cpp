@@ -5,9 +5,9 @@
 #include "engine/scene/SceneManager.h"
 #include "game/ZEKTAds/AdInitializer.h"
 #include "game/ZEKTAds/AppLovinAdHander.h"
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/SceneNames.h"
+#include "game/base/StoredKeys.h"
 #include "game/menus/MenuObjects.h"
-#include "game/sceneflow/SceneNames.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/StoredKeys.h"
 #include "game/menus/ZEKTGameplaySettings.h"
 
 namespace game {

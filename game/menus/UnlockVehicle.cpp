@@ -1,6 +1,6 @@
 #include "game/menus/UnlockVehicle.h"
 
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/StoredKeys.h"
 
 namespace game {
 

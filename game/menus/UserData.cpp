@@ -1,6 +1,6 @@
 #include "game/menus/UserData.h"
 
-#include "game/menus/InvariantFloat.h"
+#include "game/base/InvariantFloat.h"
 #include "game/menus/XmlRecordText.h"
 
 namespace game {

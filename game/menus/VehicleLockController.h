@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/StoredKeys.h"
 
 namespace game {
 

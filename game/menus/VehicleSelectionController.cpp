@@ -1,7 +1,7 @@
 #include "game/menus/VehicleSelectionController.h"
 
 #include "engine/render/Renderer.h"
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/StoredKeys.h"
 #include "game/menus/MenuObjects.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/StoredKeys.h"
 #include "game/menus/MenuObjects.h"
 #include "game/menus/VehicleLockController.h"
 #include "game/menus/VehicleSpecifications.h"

@@ -3,7 +3,7 @@
 #include "engine/platform/FramePacing.h"
 #include "engine/scene/Resources.h"
 #include "game/ZEKTAds/AdServices.h"
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/StoredKeys.h"
 
 namespace game {
 

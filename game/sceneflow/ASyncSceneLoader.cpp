@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
+#include "game/base/SceneNames.h"
 #include "game/sceneflow/LoadingFailureDisplay.h"
-#include "game/sceneflow/SceneNames.h"
 
 namespace game {
 

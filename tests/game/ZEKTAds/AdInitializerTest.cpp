@@ -9,7 +9,7 @@
 #include "engine/platform/links/UrlOpener.h"
 #include "engine/scene/Resources.h"
 #include "game/ZEKTAds/AdsTestEnvironment.h"
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/StoredKeys.h"
 
 namespace game {
 namespace {

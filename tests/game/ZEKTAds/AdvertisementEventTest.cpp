@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/PreferenceStore.h"
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/StoredKeys.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "game/ZEKTAds/AdsTestEnvironment.h"
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/StoredKeys.h"
 
 namespace game {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/ZEKTAds/AdsTestEnvironment.h"
 #include "game/ZEKTAds/GameNotificationsManager.h"
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/StoredKeys.h"
 
 namespace game {
 namespace {

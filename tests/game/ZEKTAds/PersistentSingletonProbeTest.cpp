@@ -6,7 +6,7 @@
 #include "game/ZEKTAds/AdsTestEnvironment.h"
 #include "game/ZEKTAds/AdsTestSceneHandler.h"
 #include "game/ZEKTAds/PersistentSingletonProbeButtons.h"
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/StoredKeys.h"
 
 namespace game {
 namespace {

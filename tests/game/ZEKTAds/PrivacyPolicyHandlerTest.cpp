@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "game/ZEKTAds/AdsTestEnvironment.h"
 #include "game/ZEKTAds/PrivacyPolicyCheck.h"
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/StoredKeys.h"
 #include "game/ui/UIViewAnimationEvents.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/fieldwork/CropCutter.h"
 
 #include "engine/core/Log.h"
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/StoredKeys.h"
 #include "tests/game/fieldwork/FieldworkFixture.h"
 
 namespace fieldworktest {

@@ -1,9 +1,9 @@
 #include "game/gameplay/HideArrow.h"
 
 #include "engine/physics/BoxCollider.h"
+#include "game/base/StoredKeys.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/HideObject.h"
-#include "game/gameplay/StoredKeys.h"
 #include "tests/game/gameplay/GameplayFixture.h"
 
 namespace game {

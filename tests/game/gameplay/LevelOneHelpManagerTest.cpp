@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "game/base/StoredKeys.h"
 #include "game/gameplay/GamePlayController.h"
-#include "game/gameplay/StoredKeys.h"
 #include "tests/game/gameplay/GameplayFixture.h"
 
 namespace game {

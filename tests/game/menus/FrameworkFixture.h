@@ -17,7 +17,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
 #include "game/ZEKTAds/AdsTestEnvironment.h"
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/StoredKeys.h"
 #include "game/menus/GameplayScreensHandler.h"
 #include "game/menus/RatingSystem.h"
 #include "game/menus/ZEKTGameplaySettings.h"

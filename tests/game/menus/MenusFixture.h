@@ -19,7 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/ZEKTAds/AdInitializer.h"
 #include "game/ZEKTAds/AdServices.h"
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/StoredKeys.h"
 #include "game/menus/ZEKTGameplaySettings.h"
 
 // Shared set-up of the menu tests: a world with a scene manager, an empty in-memory store, a fresh

@@ -1,4 +1,4 @@
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/StoredKeys.h"
 
 #include <array>
 #include <string>

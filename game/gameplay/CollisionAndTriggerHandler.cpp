@@ -1,4 +1,4 @@
-#include "game/ui/CollisionAndTriggerHandler.h"
+#include "game/gameplay/CollisionAndTriggerHandler.h"
 
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"

@@ -1,10 +1,10 @@
-#include "game/ui/CollisionAndTriggerHandler.h"
+#include "game/gameplay/CollisionAndTriggerHandler.h"
 
 #include <gtest/gtest.h>
 
-#include "UIFrameworkTestKit.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
+#include "tests/game/ui/UIFrameworkTestKit.h"
 
 namespace {
 

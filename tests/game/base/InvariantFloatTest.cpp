@@ -1,4 +1,4 @@
-#include "game/menus/InvariantFloat.h"
+#include "game/base/InvariantFloat.h"
 
 #include <cmath>
 #include <cstring>

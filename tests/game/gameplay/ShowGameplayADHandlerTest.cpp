@@ -1,4 +1,4 @@
-#include "game/ZEKTAds/ShowGameplayADHandler.h"
+#include "game/gameplay/ShowGameplayADHandler.h"
 
 #include <gtest/gtest.h>
 

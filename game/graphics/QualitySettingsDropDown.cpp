@@ -1,9 +1,9 @@
-#include "game/audio/QualitySettingsDropDown.h"
+#include "game/graphics/QualitySettingsDropDown.h"
 
 #include "engine/core/FrameOrder.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/QualitySettings.h"
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/StoredKeys.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/sceneflow/SceneNames.h"
+#include "game/base/SceneNames.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "game/menus/AtomicFile.h"
+#include "game/base/AtomicFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "game/audio/QualitySettingsDropDown.h"
+#include "game/graphics/QualitySettingsDropDown.h"
 
 #include "engine/render/QualitySettings.h"
 #include "tests/game/audio/AudioFixture.h"

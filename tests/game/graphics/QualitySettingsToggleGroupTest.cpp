@@ -1,4 +1,4 @@
-#include "game/audio/QualitySettingsToggleGroup.h"
+#include "game/graphics/QualitySettingsToggleGroup.h"
 
 #include "engine/render/QualitySettings.h"
 #include "tests/game/audio/AudioFixture.h"

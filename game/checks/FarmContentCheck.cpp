@@ -1,4 +1,4 @@
-#include "game/gameplay/FarmContentCheck.h"
+#include "game/checks/FarmContentCheck.h"
 
 #include <functional>
 #include <vector>

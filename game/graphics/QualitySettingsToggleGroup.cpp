@@ -1,8 +1,8 @@
-#include "game/audio/QualitySettingsToggleGroup.h"
+#include "game/graphics/QualitySettingsToggleGroup.h"
 
 #include "engine/core/FrameOrder.h"
 #include "engine/render/QualitySettings.h"
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/StoredKeys.h"
 
 namespace game {
 
