@@ -17,7 +17,7 @@
 #include "engine/platform/net/NetworkReachability.h"
 #include "engine/scene/ContentCheck.h"
 #include "engine/scene/SceneManager.h"
-#include "game/ZEKTAds/ScheduleLint.h"
+#include "game/ads/ScheduleLint.h"
 #include "game/autoplay/Pilot.h"
 #include "game/checks/FarmContentCheck.h"
 #include "game/ui/StyleAuthoring.h"

@@ -11,7 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/SceneManager.h"
-#include "game/ZEKTAds/AdInitializer.h"
+#include "game/ads/AdInitializer.h"
 #include "game/base/SceneNames.h"
 #include "game/base/StoredKeys.h"
 

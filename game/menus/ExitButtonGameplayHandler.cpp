@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "game/ZEKTAds/AdInitializer.h"
+#include "game/ads/AdInitializer.h"
 #include "game/menus/ZEKTGameplaySettings.h"
 #include "game/sceneflow/ZEKTApplication.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "game/ZEKTAds/AdInitializer.h"
+#include "game/ads/AdInitializer.h"
 #include "game/base/SceneNames.h"
 #include "game/base/StoredKeys.h"
 #include "game/sceneflow/ZEKTApplication.h"

@@ -1,6 +1,6 @@
 #include "game/menus/MainMenuHandler.h"
 
-#include "game/ZEKTAds/AdInitializer.h"
+#include "game/ads/AdInitializer.h"
 #include "game/base/SceneNames.h"
 #include "game/sceneflow/ZEKTApplication.h"
 

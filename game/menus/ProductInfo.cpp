@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "game/ZEKTAds/AdServices.h"
+#include "game/ads/AdServices.h"
 #include "game/base/StoredKeys.h"
 
 namespace game {

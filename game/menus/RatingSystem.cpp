@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "game/ZEKTAds/AdServices.h"
+#include "game/ads/AdServices.h"
 #include "game/base/StoredKeys.h"
 #include "game/menus/RatingDialogueHandler.h"
 

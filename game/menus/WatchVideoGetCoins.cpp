@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "game/ZEKTAds/AdInitializer.h"
-#include "game/ZEKTAds/AdText.h"
+#include "game/ads/AdInitializer.h"
+#include "game/ads/AdText.h"
 #include "game/menus/WatchVideoHandler.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "engine/core/ComponentRef.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "game/ZEKTAds/AdInitializer.h"
+#include "game/ads/AdInitializer.h"
 
 namespace game {
 

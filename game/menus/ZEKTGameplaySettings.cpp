@@ -2,7 +2,7 @@
 
 #include "engine/platform/FramePacing.h"
 #include "engine/scene/Resources.h"
-#include "game/ZEKTAds/AdServices.h"
+#include "game/ads/AdServices.h"
 #include "game/base/StoredKeys.h"
 
 namespace game {

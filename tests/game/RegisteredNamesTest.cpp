@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/TypeInfo.h"
-#include "game/ZEKTAds/AdCallingButtons.h"
-#include "game/ZEKTAds/AdvertisementSettingsReadProbe.h"
-#include "game/ZEKTAds/OtherNetworkAdButtons.h"
-#include "game/ZEKTAds/PersistentSingletonProbeButtons.h"
-#include "game/ZEKTAds/UpdateDialogueWatcher.h"
+#include "game/ads/AdCallingButtons.h"
+#include "game/ads/AdvertisementSettingsReadProbe.h"
+#include "game/ads/OtherNetworkAdButtons.h"
+#include "game/ads/PersistentSingletonProbeButtons.h"
 #include "game/audio/ToggleStatePoller.h"
+#include "game/dialogues/UpdateDialogueWatcher.h"
 #include "game/gameplay/TutorialCompleteHooks.h"
 #include "game/menus/GameSaveLoad.h"
 

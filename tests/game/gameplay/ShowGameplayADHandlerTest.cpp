@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
-#include "game/ZEKTAds/AdsTestEnvironment.h"
+#include "game/ads/AdsTestEnvironment.h"
 #include "game/gameplay/GamePlayController.h"
 
 namespace game {

@@ -16,7 +16,7 @@
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
-#include "game/ZEKTAds/AdsTestEnvironment.h"
+#include "game/ads/AdsTestEnvironment.h"
 #include "game/base/StoredKeys.h"
 #include "game/menus/GameplayScreensHandler.h"
 #include "game/menus/RatingSystem.h"

@@ -17,8 +17,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/ZEKTAds/AdInitializer.h"
-#include "game/ZEKTAds/AdServices.h"
+#include "game/ads/AdInitializer.h"
+#include "game/ads/AdServices.h"
 #include "game/base/StoredKeys.h"
 #include "game/menus/ZEKTGameplaySettings.h"
 
