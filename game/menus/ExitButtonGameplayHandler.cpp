@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/ads/AdInitializer.h"
-#include "game/menus/ZEKTGameplaySettings.h"
+#include "game/economy/ZEKTGameplaySettings.h"
 #include "game/sceneflow/ZEKTApplication.h"
 
 namespace game {

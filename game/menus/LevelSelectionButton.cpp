@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
-#include "game/menus/MenuObjects.h"
+#include "game/base/MenuObjects.h"
 
 namespace game {
 

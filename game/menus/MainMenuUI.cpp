@@ -5,9 +5,9 @@
 #include "engine/scene/SceneManager.h"
 #include "game/ads/AdInitializer.h"
 #include "game/ads/AppLovinAdHander.h"
+#include "game/base/MenuObjects.h"
 #include "game/base/SceneNames.h"
 #include "game/base/StoredKeys.h"
-#include "game/menus/MenuObjects.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 #include "engine/scene/SceneManager.h"
 #include "game/base/SceneNames.h"
 #include "game/base/StoredKeys.h"
+#include "game/economy/ZEKTGameplaySettings.h"
 #include "game/menus/LevelSelectionButton.h"
-#include "game/menus/ZEKTGameplaySettings.h"
 #include "game/sceneflow/ZEKTApplication.h"
 
 namespace game {

@@ -5,9 +5,9 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
+#include "game/base/MenuObjects.h"
 #include "game/base/SceneNames.h"
 #include "game/base/StoredKeys.h"
-#include "game/menus/MenuObjects.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "game/audio/ToggleStatePoller.h"
 #include "game/dialogues/UpdateDialogueWatcher.h"
 #include "game/gameplay/TutorialCompleteHooks.h"
-#include "game/menus/GameSaveLoad.h"
+#include "game/savefile/GameSaveLoad.h"
 
 namespace game {
 namespace {
