@@ -1,4 +1,4 @@
-#include "game/economy/StoreNoticeDisplay.h"
+#include "game/savefile/StoreNoticeDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,8 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/economy/StoreNoticeDialogue.h"
 #include "game/menus/FileFixture.h"
+#include "game/savefile/StoreNoticeDialogue.h"
 
 namespace game {
 namespace {

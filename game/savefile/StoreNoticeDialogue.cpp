@@ -1,4 +1,4 @@
-#include "game/economy/StoreNoticeDialogue.h"
+#include "game/savefile/StoreNoticeDialogue.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

@@ -1,4 +1,4 @@
-#include "game/economy/StoreNoticeDisplay.h"
+#include "game/savefile/StoreNoticeDisplay.h"
 
 #include <vector>
 
@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/io/PreferenceStore.h"
-#include "game/economy/StoreNoticeDialogue.h"
+#include "game/savefile/StoreNoticeDialogue.h"
 
 namespace game {
 
