@@ -18,55 +18,10 @@ namespace engine {
 namespace {
 
 // ---------------------------------------------------------------------------------------
-// A small JSON tree and its one fixed layout: two-space indents, members in the order
-// given, arrays of plain values on one line.
-
-struct Json {
-    enum class Kind { Null, Bool, Number, String, Array, Object };
-    Kind kind = Kind::Null;
-    bool boolean = false;
-    std::string text;  // Number: as written; String: the raw text
-    std::vector<Json> items;
-    // Object members, in order; two vectors because a vector of pairs would need Json
-    // complete inside its own definition.
-    std::vector<std::string> memberKeys;
-    std::vector<Json> members;
-
-    static Json Null() { return {}; }
-    static Json Bool(bool b) {
-        Json j;
-        j.kind = Kind::Bool;
-        j.boolean = b;
-        return j;
-    }
-    static Json Number(std::string t) {
-        Json j;
-        j.kind = Kind::Number;
-        j.text = std::move(t);
-        return j;
-    }
-    static Json String(std::string t) {
-        Json j;
-        j.kind = Kind::String;
-        j.text = std::move(t);
-        return j;
-    }
-    static Json Array() {
-        Json j;
-        j.kind = Kind::Array;
-        return j;
-    }
-    static Json Object() {
-        Json j;
-        j.kind = Kind::Object;
-        return j;
-    }
-    void Add(std::string key, Json value) {
-        memberKeys.push_back(std::move(key));
-        members.push_back(std::move(value));
-    }
-    bool Plain() const { return kind != Kind::Array && kind != Kind::Object; }
-};
+// The writer's one fixed layout, written as values are made (no tree of the document is
+// kept): two-space indents, members in the order given, arrays of plain values on one line.
+// A value holds its text as written at the top level; a container indents each value it
+// takes by one step.
 
 void Escape(const std::string& s, std::string& out) {
     out += '"';
@@ -100,72 +55,79 @@ void Escape(const std::string& s, std::string& out) {
     out += '"';
 }
 
-void Print(const Json& j, int indent, std::string& out) {
-    const std::string pad(static_cast<std::size_t>(indent) * 2, ' ');
-    const std::string inner(static_cast<std::size_t>(indent + 1) * 2, ' ');
-    switch (j.kind) {
-        case Json::Kind::Null:
-            out += "null";
-            return;
-        case Json::Kind::Bool:
-            out += j.boolean ? "true" : "false";
-            return;
-        case Json::Kind::Number:
-            out += j.text;
-            return;
-        case Json::Kind::String:
-            Escape(j.text, out);
-            return;
-        case Json::Kind::Array: {
-            if (j.items.empty()) {
-                out += "[]";
-                return;
+// One written value. Only containers span lines (texts are escaped), so indenting a value
+// one step is two spaces after each of its line breaks.
+struct Json {
+    std::string text;
+    bool plain = true;  // not an array or object: such values share one line in an array
+    bool null = false;
+
+    static Json Null() { return {"null", true, true}; }
+    static Json Bool(bool b) { return {b ? "true" : "false", true, false}; }
+    static Json Number(std::string t) { return {std::move(t), true, false}; }
+    static Json String(const std::string& t) {
+        Json j;
+        Escape(t, j.text);
+        return j;
+    }
+    bool IsNull() const { return null; }
+    void AppendIndented(std::string& out) const {
+        for (char c : text) {
+            out += c;
+            if (c == '\n') {
+                out += "  ";
             }
-            bool plain = true;
-            for (const Json& e : j.items) {
-                plain = plain && e.Plain();
-            }
-            if (plain) {
-                out += '[';
-                for (std::size_t i = 0; i < j.items.size(); ++i) {
-                    out += i ? ", " : "";
-                    Print(j.items[i], indent, out);
-                }
-                out += ']';
-                return;
-            }
-            out += "[\n";
-            for (std::size_t i = 0; i < j.items.size(); ++i) {
-                out += inner;
-                Print(j.items[i], indent + 1, out);
-                out += i + 1 < j.items.size() ? ",\n" : "\n";
-            }
-            out += pad + "]";
-            return;
-        }
-        case Json::Kind::Object: {
-            if (j.members.empty()) {
-                out += "{}";
-                return;
-            }
-            out += "{\n";
-            for (std::size_t i = 0; i < j.members.size(); ++i) {
-                out += inner;
-                Escape(j.memberKeys[i], out);
-                out += ": ";
-                Print(j.members[i], indent + 1, out);
-                out += i + 1 < j.members.size() ? ",\n" : "\n";
-            }
-            out += pad + "}";
-            return;
         }
     }
-}
+};
+
+class JsonObject {
+public:
+    void Add(const std::string& key, const Json& value) {
+        body_ += body_.empty() ? "{\n  " : ",\n  ";
+        Escape(key, body_);
+        body_ += ": ";
+        value.AppendIndented(body_);
+    }
+    bool Empty() const { return body_.empty(); }
+    operator Json() const { return {body_.empty() ? "{}" : body_ + "\n}", false, false}; }
+
+private:
+    std::string body_;
+};
+
+class JsonArray {
+public:
+    void Push(const Json& value) {
+        plain_ = plain_ && value.plain;
+        items_.push_back(value);
+    }
+    bool Empty() const { return items_.empty(); }
+    operator Json() const {
+        if (items_.empty()) {
+            return {"[]", false, false};
+        }
+        std::string out = "[";
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            if (plain_) {
+                out += i ? ", " : "";
+                out += items_[i].text;
+            } else {
+                out += i ? ",\n  " : "\n  ";
+                items_[i].AppendIndented(out);
+            }
+        }
+        out += plain_ ? "]" : "\n]";
+        return {out, false, false};
+    }
+
+private:
+    std::vector<Json> items_;  // written values, kept until the layout of the line is known
+    bool plain_ = true;
+};
 
 std::string Text(const Json& j) {
-    std::string out;
-    Print(j, 0, out);
-    return out;
+    return j.text;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -212,9 +174,9 @@ std::string Degrees(float d) {
 }
 
 Json Vec(std::initializer_list<float> v, const std::string& where) {
-    Json a = Json::Array();
+    JsonArray a;
     for (float f : v) {
-        a.items.push_back(Float(f, where));
+        a.Push(Float(f, where));
     }
     return a;
 }
@@ -228,11 +190,13 @@ Json Rotation(Quaternion q, const std::string& where) {
     Vector3 again = Quaternion::Euler(back).EulerAngles();
     if (Degrees(again.x) == ex && Degrees(again.y) == ey && Degrees(again.z) == ez &&
         Quaternion::Angle(Quaternion::Euler(back), q) < 0.01f) {
-        Json a = Json::Array();
-        a.items = {Json::Number(ex), Json::Number(ey), Json::Number(ez)};
+        JsonArray a;
+        a.Push(Json::Number(ex));
+        a.Push(Json::Number(ey));
+        a.Push(Json::Number(ez));
         return a;
     }
-    Json o = Json::Object();
+    JsonObject o;
     o.Add("x", Float(q.x, where));
     o.Add("y", Float(q.y, where));
     o.Add("z", Float(q.z, where));
@@ -264,21 +228,21 @@ public:
     Writer(const Scene* scene, const SceneOrigins& origins) : scene_(scene), origins_(origins) {}
 
     Json AssetJson(const TypeInfo& type, const void* asset) {
-        Json root = Json::Object();
+        JsonObject root;
         root.Add("type", Json::String(type.name));
         const ValueRecord rec = ReadRecord(type, asset);
-        Json fields = Record(type, &rec, type.name, {});
-        if (!fields.members.empty()) {
+        JsonObject fields = Record(type, &rec, type.name, {});
+        if (!fields.Empty()) {
             root.Add("fields", std::move(fields));
         }
         return root;
     }
 
     Json SceneJson() {
-        Json root = Json::Object();
-        Json objects = Json::Array();
+        JsonObject root;
+        JsonArray objects;
         for (const SceneObject* o : LiveChildren(scene_->Root())) {
-            objects.items.push_back(ObjectJson(*o));
+            objects.Push(ObjectJson(*o));
         }
         root.Add("objects", std::move(objects));
         return root;
@@ -297,7 +261,7 @@ private:
             return TemplateCopyJson(o, t->second);
         }
         const std::string where = o.Path();
-        Json j = Json::Object();
+        JsonObject j;
         j.Add("name", Json::String(o.Name()));
         if (o.Tag() != "Untagged") {
             j.Add("tag", Json::String(o.Tag()));
@@ -322,18 +286,18 @@ private:
         if (origins_.persistent.count(&o)) {
             j.Add("persistent", Json::Bool(true));
         }
-        Json components = Json::Array();
+        JsonArray components;
         for (Component* c : LiveComponents(o)) {
-            components.items.push_back(ComponentJson(*c, where));
+            components.Push(ComponentJson(*c, where));
         }
-        if (!components.items.empty()) {
+        if (!components.Empty()) {
             j.Add("components", std::move(components));
         }
-        Json children = Json::Array();
+        JsonArray children;
         for (const SceneObject* child : LiveChildren(o)) {
-            children.items.push_back(ObjectJson(*child));
+            children.Push(ObjectJson(*child));
         }
-        if (!children.items.empty()) {
+        if (!children.Empty()) {
             j.Add("children", std::move(children));
         }
         return j;
@@ -345,13 +309,13 @@ private:
         if (!type.createComponent) {
             Fail(where, type.name + " cannot be made from content");
         }
-        Json j = Json::Object();
+        JsonObject j;
         j.Add("type", Json::String(type.name));
         if (!c.Enabled()) {
             j.Add("enabled", Json::Bool(false));
         }
         const Component& def = Default(type);
-        Json fields = Json::Object();
+        JsonObject fields;
         for (const FieldInfo& f : type.fields) {
             const std::string at = where + " field " + f.name;
             Json mine = Value(*f.type, f.get(&c), at, {});
@@ -359,7 +323,7 @@ private:
                 fields.Add(f.name, std::move(mine));
             }
         }
-        if (!fields.members.empty()) {
+        if (!fields.Empty()) {
             j.Add("fields", std::move(fields));
         }
         return j;
@@ -426,11 +390,11 @@ private:
                 return a && !a->name.empty() ? Json::String(a->name) : Json::Null();
             }
             case FieldKind::List: {
-                Json a = Json::Array();
+                JsonArray a;
                 if (const ValueList* list = v.AsList()) {
                     for (std::size_t i = 0; i < list->items.size(); ++i) {
-                        a.items.push_back(Value(*type.element, list->items[i],
-                                                where + "[" + std::to_string(i) + "]", frame));
+                        a.Push(Value(*type.element, list->items[i],
+                                     where + "[" + std::to_string(i) + "]", frame));
                     }
                 }
                 return a;
@@ -443,9 +407,9 @@ private:
         Fail(where, "a field of an unknown kind");
     }
 
-    Json Record(const TypeInfo& type, const ValueRecord* rec, const std::string& where,
-                Frame frame) {
-        Json j = Json::Object();
+    JsonObject Record(const TypeInfo& type, const ValueRecord* rec, const std::string& where,
+                      Frame frame) {
+        JsonObject j;
         if (!rec) {
             return j;
         }
@@ -479,19 +443,19 @@ private:
     }
 
     Json Calls(const PersistentCallList* calls, const std::string& where, Frame frame) {
-        Json a = Json::Array();
+        JsonArray a;
         if (!calls) {
             return a;
         }
         for (std::size_t i = 0; i < calls->calls.size(); ++i) {
             const PersistentCall& call = calls->calls[i];
             const std::string at = where + "[" + std::to_string(i) + "]";
-            Json c = Json::Object();
+            JsonObject c;
             if (call.target.IsNull() && !call.targetPath.empty()) {
                 c.Add("target", Json::String(call.targetPath));
             } else {
                 Json target = ObjectRef(call.target.Get(), at + ".target", frame);
-                if (target.kind == Json::Kind::Null) {
+                if (target.IsNull()) {
                     Fail(at + ".target", "the call's target is gone");
                 }
                 c.Add("target", std::move(target));
@@ -506,7 +470,7 @@ private:
             if (call.dynamic) {
                 c.Add("dynamic", Json::Bool(true));
             }
-            a.items.push_back(std::move(c));
+            a.Push(std::move(c));
         }
         return a;
     }
@@ -539,9 +503,9 @@ private:
             return Vec({c->r, c->g, c->b, c->a}, where);
         }
         if (const ObjectHandle* h = v.As<ObjectHandle>()) {
-            Json o = Json::Object();
+            JsonObject o;
             Json path = ObjectRef(h->Get(), where, frame);
-            if (path.kind == Json::Kind::Null) {
+            if (path.IsNull()) {
                 Fail(where, "the object argument is gone");
             }
             o.Add("object", std::move(path));
@@ -549,7 +513,7 @@ private:
         }
         std::string path, component;
         if (ReadPathRef(v, path, component)) {
-            Json o = Json::Object();
+            JsonObject o;
             o.Add("object", Json::String(path));
             return o;
         }
@@ -617,7 +581,7 @@ private:
             Fail(where, "it refers to a second " + c->Type().name + " of " + owner.Path() +
                             ", which a path cannot single out");
         }
-        Json o = Json::Object();
+        JsonObject o;
         o.Add("object", std::move(path));
         o.Add("component", Json::String(c->Type().name));
         return o;
@@ -632,7 +596,7 @@ private:
         if (!t) {
             Fail(where, "its template " + templateName + " cannot be read: " + e.ToText());
         }
-        Json j = Json::Object();
+        JsonObject j;
         j.Add("name", Json::String(o.Name()));
         if (o.Tag() != t->Tag()) {
             j.Add("tag", Json::String(o.Tag()));
@@ -661,17 +625,17 @@ private:
         }
         j.Add("template", Json::String(templateName));
 
-        Json overrides = Json::Array();
-        Json added = Json::Array();
-        Json extraChildren = Json::Array();
+        JsonArray overrides;
+        JsonArray added;
+        JsonArray extraChildren;
         DiffCopy(o, *t, o, *t, "", overrides, &added, &extraChildren);
-        if (!overrides.items.empty()) {
+        if (!overrides.Empty()) {
             j.Add("overrides", std::move(overrides));
         }
-        if (!added.items.empty()) {
+        if (!added.Empty()) {
             j.Add("components", std::move(added));
         }
-        if (!extraChildren.items.empty()) {
+        if (!extraChildren.Empty()) {
             j.Add("children", std::move(extraChildren));
         }
         return j;
@@ -680,8 +644,8 @@ private:
     // Compares one object of a copy with its counterpart in the template. `added` and
     // `extraChildren` are given for the copy's top only: only there may a scene add to it.
     void DiffCopy(const SceneObject& copy, const SceneObject& tmpl, const SceneObject& copyTop,
-                  const SceneObject& tmplTop, const std::string& rel, Json& overrides, Json* added,
-                  Json* extraChildren) {
+                  const SceneObject& tmplTop, const std::string& rel, JsonArray& overrides,
+                  JsonArray* added, JsonArray* extraChildren) {
         const std::string where = copy.Path();
         const bool top = added != nullptr;
         if (!top) {
@@ -716,7 +680,7 @@ private:
                 Fail(cw, "its components differ from the template's (" + d.Type().name +
                              " expected); change the template");
             }
-            Json fields = Json::Object();
+            JsonObject fields;
             for (const FieldInfo& f : type.fields) {
                 const std::string at = cw + " field " + f.name;
                 const std::string a = Text(Value(*f.type, f.get(&c), at, {&copyTop}));
@@ -731,10 +695,10 @@ private:
                      "say; change the template");
             }
             const bool disable = !c.Enabled() && d.Enabled();
-            if (fields.members.empty() && !disable) {
+            if (fields.Empty() && !disable) {
                 continue;
             }
-            Json ov = Json::Object();
+            JsonObject ov;
             if (!rel.empty()) {
                 ov.Add("path", Json::String(rel));
             }
@@ -742,14 +706,14 @@ private:
             if (disable) {
                 ov.Add("enabled", Json::Bool(false));
             }
-            if (!fields.members.empty()) {
+            if (!fields.Empty()) {
                 ov.Add("fields", std::move(fields));
             }
-            overrides.items.push_back(std::move(ov));
+            overrides.Push(std::move(ov));
         }
         if (top) {
             for (std::size_t i = theirs.size(); i < mine.size(); ++i) {
-                added->items.push_back(ComponentJson(*mine[i], where));
+                added->Push(ComponentJson(*mine[i], where));
             }
         }
         const std::vector<const SceneObject*> kids = LiveChildren(copy);
@@ -766,7 +730,7 @@ private:
         }
         if (top) {
             for (std::size_t i = tkids.size(); i < kids.size(); ++i) {
-                extraChildren->items.push_back(ObjectJson(*kids[i]));
+                extraChildren->Push(ObjectJson(*kids[i]));
             }
         }
     }
@@ -804,7 +768,7 @@ template <typename Build>
 bool PrintDocument(Build build, std::string& out, ContentError& error) {
     try {
         std::string text;
-        Print(build(), 0, text);
+        text = Text(build());
         text += '\n';
         out = std::move(text);
         return true;
