@@ -71,7 +71,7 @@ format:
 
 # clang-format check on every file, clang-tidy on the files changed since main
 # (LINT_ALL=1: on every file).
-lint: build-ci
+lint: setup
 	@JOBS=$(JOBS) scripts/lint
 
 clean:

@@ -25,7 +25,8 @@ namespace {
 
 void Escape(const std::string& s, std::string& out) {
     out += '"';
-    for (unsigned char c : s) {
+    for (char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
         switch (c) {
             case '"':
                 out += "\\\"";
@@ -98,9 +99,9 @@ private:
 
 class JsonArray {
 public:
-    void Push(const Json& value) {
+    void Push(Json value) {
         plain_ = plain_ && value.plain;
-        items_.push_back(value);
+        items_.push_back(std::move(value));
     }
     bool Empty() const { return items_.empty(); }
     operator Json() const {
@@ -233,7 +234,7 @@ public:
         const ValueRecord rec = ReadRecord(type, asset);
         JsonObject fields = Record(type, &rec, type.name, {});
         if (!fields.Empty()) {
-            root.Add("fields", std::move(fields));
+            root.Add("fields", fields);
         }
         return root;
     }
@@ -244,7 +245,7 @@ public:
         for (const SceneObject* o : LiveChildren(scene_->Root())) {
             objects.Push(ObjectJson(*o));
         }
-        root.Add("objects", std::move(objects));
+        root.Add("objects", objects);
         return root;
     }
 
@@ -291,14 +292,14 @@ private:
             components.Push(ComponentJson(*c, where));
         }
         if (!components.Empty()) {
-            j.Add("components", std::move(components));
+            j.Add("components", components);
         }
         JsonArray children;
         for (const SceneObject* child : LiveChildren(o)) {
             children.Push(ObjectJson(*child));
         }
         if (!children.Empty()) {
-            j.Add("children", std::move(children));
+            j.Add("children", children);
         }
         return j;
     }
@@ -320,11 +321,11 @@ private:
             const std::string at = where + " field " + f.name;
             Json mine = Value(*f.type, f.get(&c), at, {});
             if (Text(mine) != Text(Value(*f.type, f.get(&def), at, {}))) {
-                fields.Add(f.name, std::move(mine));
+                fields.Add(f.name, mine);
             }
         }
         if (!fields.Empty()) {
-            j.Add("fields", std::move(fields));
+            j.Add("fields", fields);
         }
         return j;
     }
@@ -423,7 +424,7 @@ private:
             Json mine = Value(*f->type, value, at, frame);
             const engine::Value* d = def.Find(name);
             if (!d || Text(mine) != Text(Value(*f->type, *d, at, frame))) {
-                j.Add(name, std::move(mine));
+                j.Add(name, mine);
             }
         }
         return j;
@@ -458,7 +459,7 @@ private:
                 if (target.IsNull()) {
                     Fail(at + ".target", "the call's target is gone");
                 }
-                c.Add("target", std::move(target));
+                c.Add("target", target);
             }
             if (!call.component.empty()) {
                 c.Add("component", Json::String(call.component));
@@ -508,7 +509,7 @@ private:
             if (path.IsNull()) {
                 Fail(where, "the object argument is gone");
             }
-            o.Add("object", std::move(path));
+            o.Add("object", path);
             return o;
         }
         std::string path, component;
@@ -559,7 +560,7 @@ private:
         std::error_code ec;
         const auto folder = ContentPaths::Template("x").parent_path();
         for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-            const std::string stem = entry.path().stem().string();
+            std::string stem = entry.path().stem().string();
             if (entry.path().extension() == ".json" && TemplateLibrary::Get(stem, e) == &o) {
                 return stem;
             }
@@ -582,7 +583,7 @@ private:
                             ", which a path cannot single out");
         }
         JsonObject o;
-        o.Add("object", std::move(path));
+        o.Add("object", path);
         o.Add("component", Json::String(c->Type().name));
         return o;
     }
@@ -630,13 +631,13 @@ private:
         JsonArray extraChildren;
         DiffCopy(o, *t, o, *t, "", overrides, &added, &extraChildren);
         if (!overrides.Empty()) {
-            j.Add("overrides", std::move(overrides));
+            j.Add("overrides", overrides);
         }
         if (!added.Empty()) {
-            j.Add("components", std::move(added));
+            j.Add("components", added);
         }
         if (!extraChildren.Empty()) {
-            j.Add("children", std::move(extraChildren));
+            j.Add("children", extraChildren);
         }
         return j;
     }
@@ -707,7 +708,7 @@ private:
                 ov.Add("enabled", Json::Bool(false));
             }
             if (!fields.Empty()) {
-                ov.Add("fields", std::move(fields));
+                ov.Add("fields", fields);
             }
             overrides.Push(std::move(ov));
         }

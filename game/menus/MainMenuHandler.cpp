@@ -27,7 +27,7 @@ void MainMenuHandler::TestIconAdShow() {
     }
 }
 
-void MainMenuHandler::LoadScene(std::string name) {
+void MainMenuHandler::LoadScene(const std::string& name) {
     ZEKTApplication::LoadLevel(name);
 }
 

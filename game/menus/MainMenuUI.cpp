@@ -159,7 +159,7 @@ void MainMenuUI::PlayClick() {
     AdInitializer::LogLevelStartEvent(std::string(StoredKeys::LevelNo.name));
 }
 
-void MainMenuUI::openLink(std::string str) {
+void MainMenuUI::openLink(const std::string& str) {
     engine::UrlOpener::Open(str);
 }
 

@@ -135,7 +135,7 @@ RatingDialogueType RatingSystem::TestLaunchConditions() {
     return result;
 }
 
-void RatingSystem::EventDidOccur(std::string eventName) {
+void RatingSystem::EventDidOccur(const std::string& eventName) {
     bool reached = false;
     for (const RateEvent& entry : RatingEvents) {
         if (entry.RateEventName != eventName) {
@@ -171,7 +171,7 @@ void RatingSystem::ReportEvent(const std::string& eventName) {
     }
 }
 
-void RatingSystem::ResetEventWithEventName(std::string eventName) {
+void RatingSystem::ResetEventWithEventName(const std::string& eventName) {
     StoredKeys::Set(StoredKeys::RatingEvent(eventName), 0);
 }
 

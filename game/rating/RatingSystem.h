@@ -47,10 +47,10 @@ public:
     // A game event occurred: every entry of RatingEvents with this name, in order, counts it
     // once, until one reaches its limit; that one resets the count and prompts (unless the
     // player already chose to rate). Names not listed are ignored.
-    void EventDidOccur(std::string eventName);
+    void EventDidOccur(const std::string& eventName);
     // EventDidOccur on the instance; nothing while there is none.
     static void ReportEvent(const std::string& eventName);
-    void ResetEventWithEventName(std::string eventName);
+    void ResetEventWithEventName(const std::string& eventName);
 
     // The launch reason that passed (resetting its counter), or None.
     RatingDialogueType TestLaunchConditions();
