@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 RUN_ARGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test build-asan test-asan test-asan-ci soak setup build-release build-ci build-fuzz fuzz bench format check-content clean
+.PHONY: run test build-asan test-asan test-asan-ci soak setup build-release build-ci build-fuzz fuzz bench format lint check-content clean
 
 setup:
 	@scripts/setup
@@ -68,6 +68,11 @@ check-content: build-release
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+# clang-format check on every file, clang-tidy on the files changed since main
+# (LINT_ALL=1: on every file).
+lint: setup
+	@JOBS=$(JOBS) scripts/lint
 
 clean:
 	@rm -rf build

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
@@ -30,14 +31,7 @@ namespace app {
 GameHost::GameHost(const Options& options) : options_(options) {}
 
 GameHost::~GameHost() {
-    // Scenes go first (their destroy hooks may still use the systems), then the systems.
-    if (world_) {
-        for (auto& s : systems_) {
-            world_->RemoveSystem(*s);
-        }
-        world_.reset();
-    }
-    systems_.clear();
+    host_.reset();
     engine::PreferenceStore::Close();
 }
 
@@ -72,14 +66,7 @@ bool GameHost::Boot() {
     if (options_.headless) {
         engine::Screen::Set(options_.width, options_.height);  // the nominal screen of the run
     }
-    world_ = std::make_unique<engine::World>();
-    for (const engine::SystemDesc& desc : engine::SystemRegistry::All()) {
-        if (desc.needsWindow && options_.headless) {
-            continue;
-        }
-        systems_.push_back(desc.create());
-        world_->AddSystem(*systems_.back());
-    }
+    host_ = std::make_unique<engine::EngineHost>(!options_.headless);
 
     std::string first = options_.scene;
     if (first.empty()) {
@@ -95,7 +82,7 @@ bool GameHost::Boot() {
 }
 
 void GameHost::Frame(float realDelta) {
-    world_->Frame(realDelta);
+    host_->Frame(realDelta);
 }
 
 int GameHost::RunHeadless() {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/Options.h"
-#include "engine/core/EngineSystem.h"
+#include "engine/core/EngineHost.h"
 #include "engine/core/World.h"
 
 namespace game::autoplay {
@@ -33,12 +33,11 @@ public:
     int RunAutoplay(game::autoplay::Pilot& pilot);
 
     float FixedFrameTime() const { return 1.0f / static_cast<float>(options_.fps); }
-    engine::World& World() { return *world_; }
+    engine::World& World() { return host_->GetWorld(); }
 
 private:
     Options options_;
-    std::unique_ptr<engine::World> world_;
-    std::vector<std::unique_ptr<engine::EngineSystem>> systems_;
+    std::unique_ptr<engine::EngineHost> host_;
 };
 
 }  // namespace app

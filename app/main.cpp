@@ -22,10 +22,10 @@
 #include "engine/platform/net/NetworkReachability.h"
 #include "engine/scene/ContentCheck.h"
 #include "engine/scene/SceneManager.h"
-#include "game/ZEKTAds/ScheduleLint.h"
+#include "game/ads/ScheduleLint.h"
 #include "game/autoplay/Pilot.h"
-#include "game/gameplay/ContentFileCheck.h"
-#include "game/gameplay/FarmContentCheck.h"
+#include "game/checks/FarmContentCheck.h"
+#include "game/checks/ContentFileCheck.h"
 #include "game/ui/StyleAuthoring.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EngineHost.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Log.h"
-#include "engine/core/SystemRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/io/ContentPaths.h"
@@ -32,27 +32,16 @@ public:
         engine::Log::SetEcho(false);
         engine::Time::Reset();
         engine::PreferenceStore::Close();
-        world_ = std::make_unique<engine::World>();
-        for (const engine::SystemDesc& desc : engine::SystemRegistry::All()) {
-            if (!desc.needsWindow) {
-                systems_.push_back(desc.create());
-                world_->AddSystem(*systems_.back());
-            }
-        }
+        host_ = std::make_unique<engine::EngineHost>(false);
     }
     ~Host() {
-        for (auto& s : systems_) {
-            world_->RemoveSystem(*s);
-        }
-        world_.reset();
-        systems_.clear();
+        host_.reset();
         engine::Log::ClearCapture();
     }
-    void Frame() { world_->Frame(kFrame); }
+    void Frame() { host_->Frame(kFrame); }
 
 private:
-    std::unique_ptr<engine::World> world_;
-    std::vector<std::unique_ptr<engine::EngineSystem>> systems_;
+    std::unique_ptr<engine::EngineHost> host_;
 };
 
 // SceneManager::LoadScene("GamePlay") to the end of the farm's first frame.

@@ -21,8 +21,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneManager.h"
+#include "game/base/StoredKeys.h"
 #include "game/gameplay/GamePlayController.h"
-#include "game/gameplay/StoredKeys.h"
 #include "game/gameplay/Timer.h"
 
 namespace {

@@ -22,9 +22,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EngineHost.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Log.h"
-#include "engine/core/SystemRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/io/PreferenceStore.h"
@@ -53,32 +53,21 @@ public:
         engine::Log::SetEcho(false);
         engine::Time::Reset();
         engine::PreferenceStore::Close();
-        world_ = std::make_unique<engine::World>();
-        for (const engine::SystemDesc& desc : engine::SystemRegistry::All()) {
-            if (!desc.needsWindow) {
-                systems_.push_back(desc.create());
-                world_->AddSystem(*systems_.back());
-            }
-        }
+        host_ = std::make_unique<engine::EngineHost>(false);
     }
     ~Host() {
-        for (auto& s : systems_) {
-            world_->RemoveSystem(*s);
-        }
-        world_.reset();
-        systems_.clear();
+        host_.reset();
         engine::Log::ClearCapture();
     }
     // One simulated frame; its CPU time in milliseconds.
     double Frame() {
         const auto start = Clock::now();
-        world_->Frame(kFrame);
+        host_->Frame(kFrame);
         return Ms(Clock::now() - start);
     }
 
 private:
-    std::unique_ptr<engine::World> world_;
-    std::vector<std::unique_ptr<engine::EngineSystem>> systems_;
+    std::unique_ptr<engine::EngineHost> host_;
 };
 
 // Real time of a simulated frame that took `cpuMs`.

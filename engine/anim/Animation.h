@@ -63,7 +63,7 @@ private:
     void Apply(const AnimationClip& c, float localTime, float blend);
     float Local(const AnimationClip& c, double elapsed) const;
     void FireEvents(const AnimationClip& c, double from, double to, bool includeFrom);
-    void PlayByName(std::string name) { Play(name); }
+    void PlayByName(const std::string& name) { Play(name); }
     void StopAll() { Stop(); }
 
     std::string current_;

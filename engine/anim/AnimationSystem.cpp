@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/FrameOrder.h"
 #include "engine/core/Log.h"
 #include "engine/core/SystemRegistry.h"
 #include "engine/core/Time.h"
@@ -13,7 +14,7 @@ namespace {
 AnimationSystem* g_current = nullptr;
 }
 
-CROPLINE_REGISTER_SYSTEM(AnimationSystem, "animation", 200, false)
+CROPLINE_REGISTER_SYSTEM(AnimationSystem, "animation", engine::frame_order::kAnimationSystem, false)
 
 AnimationSystem::AnimationSystem() {
     if (g_current) {

@@ -69,9 +69,9 @@ private:
     const Slot* Find(const std::string& name) const;
     bool Holds(const AnimatorTransition& t);
     void Enter(const std::string& state, float fade);
-    void SetTriggerByName(std::string name) { SetTrigger(name); }
-    void ResetTriggerByName(std::string name) { ResetTrigger(name); }
-    void PlayByName(std::string state) { Play(state); }
+    void SetTriggerByName(const std::string& name) { SetTrigger(name); }
+    void ResetTriggerByName(const std::string& name) { ResetTrigger(name); }
+    void PlayByName(const std::string& state) { Play(state); }
 
     std::map<std::string, Slot, std::less<>> values_;  // parameters in use, by name
     std::vector<std::string> warned_;

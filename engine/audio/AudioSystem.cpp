@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/core/FrameOrder.h"
 #include "engine/core/Log.h"
 #include "engine/core/SystemRegistry.h"
 #include "engine/core/Time.h"
@@ -38,6 +39,6 @@ void AudioSystem::AfterFrame() {
     }
 }
 
-CROPLINE_REGISTER_SYSTEM(AudioSystem, "audio", 800, false)
+CROPLINE_REGISTER_SYSTEM(AudioSystem, "audio", engine::frame_order::kAudioSystem, false)
 
 }  // namespace engine

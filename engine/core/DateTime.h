@@ -63,6 +63,7 @@ public:
         return later.SecondsSince(earlier);
     }
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the defaulted comparison has no pointer in it
     friend constexpr auto operator<=>(const DateTime&, const DateTime&) = default;
     friend constexpr bool operator==(const DateTime&, const DateTime&) = default;
 

@@ -227,4 +227,15 @@ std::vector<SceneObject*> SceneObject::FindAllWithTag(std::string_view tag) {
     return World::Current().FindAllWithTag(tag);
 }
 
+void SetShown(const ObjectHandle& object, bool shown) {
+    if (SceneObject* o = object.Get()) {
+        o->SetActive(shown);
+    }
+}
+
+bool IsShown(const ObjectHandle& object) {
+    const SceneObject* o = object.Get();
+    return o && o->ActiveSelf();
+}
+
 }  // namespace engine

@@ -153,4 +153,10 @@ void SceneObject::CollectInChildren(const TypeInfo& type, bool includeHidden, F&
     }
 }
 
+// Shows or hides the object behind a designer-set reference; an empty reference or one
+// whose object is gone is skipped (a missing optional object is content left out).
+void SetShown(const ObjectHandle& object, bool shown);
+// True when the reference's object is alive and active itself.
+bool IsShown(const ObjectHandle& object);
+
 }  // namespace engine

@@ -10,8 +10,9 @@
 namespace engine {
 
 // The engine systems a running game needs (physics, input, tweens, UI, audio, drawing),
-// each registered once from its own .cpp. The game host makes them in `order` and adds
-// them to the world; headless runs leave out those that need a window.
+// each registered once from its own .cpp. The game host makes them in `order` (the table
+// in engine/core/FrameOrder.h) and adds them to the world; headless runs leave out those
+// that need a window.
 struct SystemDesc {
     std::string name;
     int order = 0;

@@ -414,7 +414,8 @@ public:
     }
 
     // Start, update and the other hooks of this type run before those of types with a
-    // higher order, and after those with a lower one; 0 by default.
+    // higher order, and after those with a lower one; 0 by default. Every order used is a
+    // row of engine/core/FrameOrder.h.
     TypeBuilder& ExecutionOrder(int order) {
         info_.executionOrder = order;
         return *this;
@@ -492,14 +493,19 @@ public:                                               \
 private:
 
 // In the component's .cpp, in its namespace: builds and registers the description.
-#define CROPLINE_REGISTER_COMPONENT(TypeName)                                                      \
-    const ::engine::TypeInfo& TypeName::StaticType() {                                             \
-        static const ::engine::TypeInfo& info = ::engine::BuildComponentType<TypeName>(#TypeName); \
-        return info;                                                                               \
-    }                                                                                              \
-    namespace {                                                                                    \
-    [[maybe_unused]] const bool kCroplineRegistered##TypeName =                                    \
-        (::engine::TypeRegistry::Add(TypeName::StaticType()), true);                               \
+#define CROPLINE_REGISTER_COMPONENT(TypeName) CROPLINE_REGISTER_COMPONENT_AS(TypeName, #TypeName)
+
+// The same under a registered name other than the C++ one: the name content, stored files
+// and messages use, where it is not a legal or fitting C++ name ("_GameSaveLoad").
+#define CROPLINE_REGISTER_COMPONENT_AS(TypeName, RegisteredName)     \
+    const ::engine::TypeInfo& TypeName::StaticType() {               \
+        static const ::engine::TypeInfo& info =                      \
+            ::engine::BuildComponentType<TypeName>(RegisteredName);  \
+        return info;                                                 \
+    }                                                                \
+    namespace {                                                      \
+    [[maybe_unused]] const bool kCroplineRegistered##TypeName =      \
+        (::engine::TypeRegistry::Add(TypeName::StaticType()), true); \
     }
 
 // Inside a plain record (a struct of fields that lists and other records hold).

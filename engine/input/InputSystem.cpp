@@ -1,5 +1,6 @@
 #include "engine/input/InputSystem.h"
 
+#include "engine/core/FrameOrder.h"
 #include "engine/core/SystemRegistry.h"
 #include "engine/input/Input.h"
 
@@ -13,6 +14,6 @@ void InputSystem::AfterFrame() {
     Input::EndFrame();
 }
 
-CROPLINE_REGISTER_SYSTEM(InputSystem, "input", 10, false)
+CROPLINE_REGISTER_SYSTEM(InputSystem, "input", engine::frame_order::kInputSystem, false)
 
 }  // namespace engine

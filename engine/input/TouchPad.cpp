@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FrameOrder.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 
@@ -16,7 +17,7 @@ void TouchPad::Bind(TypeBuilder<TouchPad>& t) {
         .Field("horizontalAxis", &TouchPad::horizontalAxis)
         .Field("verticalAxis", &TouchPad::verticalAxis)
         .Field("ignorePointerOverUI", &TouchPad::ignorePointerOverUI)
-        .ExecutionOrder(-1000);
+        .ExecutionOrder(engine::frame_order::kOnScreenInput);
 }
 
 void TouchPad::Update() {

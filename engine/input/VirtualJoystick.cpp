@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FrameOrder.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 
@@ -21,7 +22,7 @@ void VirtualJoystick::Bind(TypeBuilder<VirtualJoystick>& t) {
         .Field("verticalAxis", &VirtualJoystick::verticalAxis)
         .Field("ignorePointerOverUI", &VirtualJoystick::ignorePointerOverUI)
         // Before the controls that read its axes.
-        .ExecutionOrder(-1000);
+        .ExecutionOrder(engine::frame_order::kOnScreenInput);
 }
 
 void VirtualJoystick::Update() {

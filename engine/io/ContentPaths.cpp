@@ -1,5 +1,8 @@
 #include "engine/io/ContentPaths.h"
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include <unistd.h>
@@ -41,7 +44,39 @@ std::filesystem::path ContentPaths::Root() {
 }
 
 std::filesystem::path ContentPaths::Scene(const std::string& name) {
-    return Root() / "scenes" / (name + ".json");
+    // Matched against the folder listing, not opened by name: on a case-blind disk
+    // "Gameplay.json" would open "GamePlay.json".
+    const std::string file = name + ".json";
+    for (const auto& path : SceneFiles()) {
+        if (path.filename() == file) {
+            return path;
+        }
+    }
+    return Root() / "scenes" / file;
+}
+
+std::vector<std::filesystem::path> ContentPaths::SceneFiles() {
+    auto jsonIn = [](const std::filesystem::path& folder, std::vector<std::filesystem::path>& out,
+                     std::vector<std::filesystem::path>* folders) {
+        std::vector<std::filesystem::path> found;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+            if (entry.is_regular_file(ec) && entry.path().extension() == ".json") {
+                found.push_back(entry.path());
+            } else if (folders && entry.is_directory(ec)) {
+                folders->push_back(entry.path());
+            }
+        }
+        std::sort(found.begin(), found.end());
+        out.insert(out.end(), found.begin(), found.end());
+    };
+    std::vector<std::filesystem::path> files, folders;
+    jsonIn(Root() / "scenes", files, &folders);
+    std::sort(folders.begin(), folders.end());
+    for (const auto& sub : folders) {
+        jsonIn(sub, files, nullptr);
+    }
+    return files;
 }
 std::filesystem::path ContentPaths::Template(const std::string& name) {
     return Root() / "templates" / (name + ".json");

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -12,7 +13,13 @@ class ContentPaths {
 public:
     static void SetOverride(std::filesystem::path root);
     static std::filesystem::path Root();
+    // A scene's file: scenes/NAME.json, or NAME.json in a folder of scenes/ (the app
+    // framework's screens are in scenes/framework/), the name matched with its case. The
+    // content check refuses two names of one folder that differ only by case (they would be
+    // one file on a case-blind disk) and one name in two folders.
     static std::filesystem::path Scene(const std::string& name);
+    // Every scene file, sorted: scenes/*.json, then scenes/FOLDER/*.json.
+    static std::vector<std::filesystem::path> SceneFiles();
     static std::filesystem::path Template(const std::string& name);
     static std::filesystem::path Asset(const std::string& name);
     static std::filesystem::path TextFolder();

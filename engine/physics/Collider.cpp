@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/core/FrameOrder.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/internal/PhysicsState.h"
@@ -15,7 +16,7 @@ void Collider::Bind(TypeBuilder<Collider>& t) {
         .Method("Remove", &Collider::Remove)
         .Method("SyncTransform", &Collider::SyncTransform)
         // Bodies join before colliders, so a loading scene attaches colliders directly.
-        .ExecutionOrder(-1900);
+        .ExecutionOrder(engine::frame_order::kCollider);
 }
 
 Collider::Collider() = default;

@@ -1,5 +1,6 @@
 #include "engine/physics/Joint.h"
 
+#include "engine/core/FrameOrder.h"
 #include "engine/physics/internal/PhysicsState.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ void Joint::Bind(TypeBuilder<Joint>& t) {
         .Field("angularLimit", &Joint::angularLimit)
         .Field("enableCollision", &Joint::enableCollision)
         .Method("Reconnect", &Joint::Reconnect)
-        .ExecutionOrder(-1850);
+        .ExecutionOrder(engine::frame_order::kJoint);
 }
 
 Joint::Joint() = default;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FrameOrder.h"
 #include "engine/core/Log.h"
 #include "engine/core/SystemRegistry.h"
 #include "engine/physics/internal/CollisionRules.h"
@@ -12,7 +13,7 @@ namespace {
 PhysicsWorld* g_current = nullptr;
 }
 
-CROPLINE_REGISTER_SYSTEM(PhysicsWorld, "physics", 100, false)
+CROPLINE_REGISTER_SYSTEM(PhysicsWorld, "physics", engine::frame_order::kPhysicsSystem, false)
 
 PhysicsWorld::State::State() {
     using physics_detail::GroupFilter;

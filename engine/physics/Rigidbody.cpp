@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FrameOrder.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/internal/PhysicsState.h"
 
@@ -28,7 +29,7 @@ void Rigidbody::Bind(TypeBuilder<Rigidbody>& t) {
         .Method("SetMass", &Rigidbody::SetMass)
         .Method("WakeUp", &Rigidbody::WakeUp)
         .Method("Sleep", &Rigidbody::Sleep)
-        .ExecutionOrder(-2000);
+        .ExecutionOrder(engine::frame_order::kRigidbody);
 }
 
 Rigidbody::Rigidbody() = default;

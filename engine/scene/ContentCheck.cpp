@@ -113,7 +113,26 @@ bool CheckContent(std::vector<ContentError>& problems, std::size_t* checkedFiles
             problems.push_back(error);
         }
     }
-    for (const auto& file : JsonFiles(ContentPaths::Root() / "scenes", problems)) {
+    // Names of one folder must differ beyond case (a case-blind disk would hold one file);
+    // a name must not be in two folders (the lookup would take the first).
+    std::map<std::string, fs::path> byName, byFoldedPath;
+    const std::vector<fs::path> sceneFiles =
+        Files(ContentPaths::Root() / "scenes", {".json"}, true, problems);
+    for (const auto& file : sceneFiles) {
+        std::string folded = file.string();
+        std::transform(folded.begin(), folded.end(), folded.begin(),
+                       [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+        if (auto [seen, fresh] = byFoldedPath.emplace(folded, file); !fresh) {
+            problems.push_back({file.string(), "",
+                                "the name differs from " + seen->second.filename().string() +
+                                    " only by case: the two would be one file on a case-blind disk"});
+        }
+        if (auto [seen, fresh] = byName.emplace(file.stem().string(), file); !fresh) {
+            problems.push_back(
+                {file.string(), "", "a scene of this name is also " + seen->second.string()});
+        }
+    }
+    for (const auto& file : sceneFiles) {
         ++count;
         std::string text;
         if (!ReadText(file, text, problems)) {

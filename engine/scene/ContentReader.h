@@ -7,8 +7,8 @@
 
 namespace engine {
 
-// Reads content texts (JSON) into descriptions. Bytes in, a description or one error out; no input makes
-// them crash. `file` only labels errors.
+// Reads content texts (JSON) into descriptions. Bytes in, a description or one error out; no input
+// makes them crash. `file` only labels errors.
 class ContentReader {
 public:
     static bool ReadScene(const std::string& text, const std::string& file, SceneSpec& out,

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "engine/core/FrameOrder.h"
 #include "engine/core/Log.h"
 #include "engine/core/SystemRegistry.h"
 #include "engine/core/World.h"
@@ -15,7 +16,7 @@ namespace {
 SceneManager* g_instance = nullptr;
 }
 
-CROPLINE_REGISTER_SYSTEM(SceneManager, "scenes", 1000, false)
+CROPLINE_REGISTER_SYSTEM(SceneManager, "scenes", engine::frame_order::kSceneManager, false)
 
 SceneManager::SceneManager() {
     assert(!g_instance && "one scene manager at a time");

@@ -1,50 +1,51 @@
 #include "engine/script/Script.h"
 
-#include <map>
+#include "engine/script/ScriptRunner.h"
 
 namespace engine {
-namespace {
 
-struct Arity {
-    int min;
-    int max;
-    const char* usage;
-};
-
-const std::map<std::string, Arity>& Words() {
-    static const std::map<std::string, Arity> words = {
-        {"load", {1, 1, "load SCENE"}},
-        {"load-async", {1, 1, "load-async SCENE"}},
-        {"frames", {1, 1, "frames N"}},
-        {"wait", {1, 1, "wait SECONDS"}},
-        {"wait-real", {1, 1, "wait-real SECONDS"}},
-        {"wait-log", {2, 2, "wait-log \"TEXT\" TIMEOUT_SECONDS"}},
-        {"timescale", {1, 1, "timescale SCALE"}},
-        {"set-int", {2, 2, "set-int KEY VALUE"}},
-        {"set-float", {2, 2, "set-float KEY VALUE"}},
-        {"set-string", {2, 2, "set-string KEY \"TEXT\""}},
-        {"expect-int", {2, 2, "expect-int KEY VALUE"}},
-        {"expect-float", {2, 3, "expect-float KEY VALUE [TOLERANCE]"}},
-        {"expect-string", {2, 2, "expect-string KEY \"TEXT\""}},
-        {"expect-key", {2, 2, "expect-key KEY present|absent"}},
-        {"call", {2, 3, "call PATH [Type.]Method [ARGUMENT]"}},
-        {"press", {1, 1, "press PATH"}},
-        {"axis", {2, 2, "axis NAME VALUE"}},
-        {"button", {2, 2, "button NAME down|up"}},
-        {"expect-log", {1, 1, "expect-log \"TEXT\""}},
-        {"expect-log-contains", {1, 1, "expect-log-contains \"TEXT\""}},
-        {"expect-no-log", {1, 1, "expect-no-log \"TEXT\""}},
-        {"clear-log", {0, 0, "clear-log"}},
-        {"expect-active", {2, 2, "expect-active PATH true|false"}},
-        {"expect-field", {3, 4, "expect-field PATH Type.field VALUE [TOLERANCE]"}},
-        {"expect-text", {2, 2, "expect-text PATH \"TEXT\""}},
-        {"expect-scene", {1, 1, "expect-scene NAME"}},
-        {"echo", {1, 1, "echo \"TEXT\""}},
+std::span<const ScriptWord> ScriptWords() {
+    using R = ScriptRunner;
+    static const ScriptWord words[] = {
+        {"load", 1, 1, "load SCENE", &R::Load},
+        {"load-async", 1, 1, "load-async SCENE", &R::Load},
+        {"frames", 1, 1, "frames N", &R::Frames},
+        {"wait", 1, 1, "wait SECONDS", &R::Wait},
+        {"wait-real", 1, 1, "wait-real SECONDS", &R::Wait},
+        {"wait-log", 2, 2, "wait-log \"TEXT\" TIMEOUT_SECONDS", &R::WaitLog},
+        {"timescale", 1, 1, "timescale SCALE", &R::TimeScale},
+        {"set-int", 2, 2, "set-int KEY VALUE", &R::SetInt},
+        {"set-float", 2, 2, "set-float KEY VALUE", &R::SetFloat},
+        {"set-string", 2, 2, "set-string KEY \"TEXT\"", &R::SetString},
+        {"expect-int", 2, 2, "expect-int KEY VALUE", &R::ExpectInt},
+        {"expect-float", 2, 3, "expect-float KEY VALUE [TOLERANCE]", &R::ExpectFloat},
+        {"expect-string", 2, 2, "expect-string KEY \"TEXT\"", &R::ExpectString},
+        {"expect-key", 2, 2, "expect-key KEY present|absent", &R::ExpectKey},
+        {"call", 2, 3, "call PATH [Type.]Method [ARGUMENT]", &R::Call},
+        {"press", 1, 1, "press PATH", &R::Call},
+        {"axis", 2, 2, "axis NAME VALUE", &R::Axis},
+        {"button", 2, 2, "button NAME down|up", &R::Button},
+        {"expect-log", 1, 1, "expect-log \"TEXT\"", &R::ExpectLog},
+        {"expect-log-contains", 1, 1, "expect-log-contains \"TEXT\"", &R::ExpectLog},
+        {"expect-no-log", 1, 1, "expect-no-log \"TEXT\"", &R::ExpectNoLog},
+        {"clear-log", 0, 0, "clear-log", &R::ClearLog},
+        {"expect-active", 2, 2, "expect-active PATH true|false", &R::ExpectActive},
+        {"expect-field", 3, 4, "expect-field PATH Type.field VALUE [TOLERANCE]", &R::ExpectField},
+        {"expect-text", 2, 2, "expect-text PATH \"TEXT\"", &R::ExpectField},
+        {"expect-scene", 1, 1, "expect-scene NAME", &R::ExpectScene},
+        {"echo", 1, 1, "echo \"TEXT\"", &R::Echo},
     };
     return words;
 }
 
-}  // namespace
+const ScriptWord* FindScriptWord(std::string_view word) {
+    for (const ScriptWord& w : ScriptWords()) {
+        if (w.word == word) {
+            return &w;
+        }
+    }
+    return nullptr;
+}
 
 bool ParseScript(const std::string& text, std::vector<ScriptCommand>& out,
                  ScriptParseError& error) {
@@ -116,14 +117,14 @@ bool ParseScript(const std::string& text, std::vector<ScriptCommand>& out,
         }
         cmd.word = tokens[0];
         cmd.args.assign(tokens.begin() + 1, tokens.end());
-        auto it = Words().find(cmd.word);
-        if (it == Words().end()) {
+        cmd.command = FindScriptWord(cmd.word);
+        if (!cmd.command) {
             error = {lineNo, "unknown command \"" + cmd.word + "\""};
             return false;
         }
         int n = static_cast<int>(cmd.args.size());
-        if (n < it->second.min || n > it->second.max) {
-            error = {lineNo, std::string("usage: ") + it->second.usage};
+        if (n < cmd.command->minArgs || n > cmd.command->maxArgs) {
+            error = {lineNo, "usage: " + std::string(cmd.command->usage)};
             return false;
         }
         out.push_back(std::move(cmd));

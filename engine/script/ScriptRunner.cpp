@@ -57,42 +57,52 @@ Value ArgumentValue(const std::string& s, bool quoted) {
     bool b;
     std::int32_t i;
     double d;
-    if (ParseBool(s, b))
+    if (ParseBool(s, b)) {
         return Value(b);
-    if (ParseInt(s, i))
+    }
+    if (ParseInt(s, i)) {
         return Value(i);
-    if (ParseDouble(s, d))
+    }
+    if (ParseDouble(s, d)) {
         return Value(static_cast<float>(d));
-    if (s == "null")
+    }
+    if (s == "null") {
         return Value();
+    }
     if (s.size() > 2 && s.front() == '(' && s.back() == ')') {
         std::vector<float> parts;
         std::size_t start = 1;
         while (start < s.size() - 1) {
             std::size_t comma = s.find(',', start);
-            if (comma == std::string::npos || comma > s.size() - 1)
+            if (comma == std::string::npos || comma > s.size() - 1) {
                 comma = s.size() - 1;
-            if (!ParseDouble(s.substr(start, comma - start), d))
+            }
+            if (!ParseDouble(s.substr(start, comma - start), d)) {
                 return Value(s);
+            }
             parts.push_back(static_cast<float>(d));
             start = comma + 1;
         }
-        if (parts.size() == 2)
+        if (parts.size() == 2) {
             return Value(Vector2{parts[0], parts[1]});
-        if (parts.size() == 3)
+        }
+        if (parts.size() == 3) {
             return Value(Vector3{parts[0], parts[1], parts[2]});
+        }
     }
     if (s.front() == '/') {
-        if (SceneObject* o = ScriptRunner::FindObject(s))
+        if (SceneObject* o = ScriptRunner::FindObject(s)) {
             return Value(o->Handle());
+        }
     }
     return Value(s);
 }
 
 SceneObject* FindPathIncludingHidden(SceneObject& root, const std::string& path) {
     std::string_view rest = path;
-    if (!rest.empty() && rest.front() == '/')
+    if (!rest.empty() && rest.front() == '/') {
         rest.remove_prefix(1);
+    }
     return rest.empty() ? nullptr : root.FindChild(rest);
 }
 
@@ -111,8 +121,9 @@ bool FieldMatches(const Value& actual, const TypeDesc& type, const std::string& 
         }
         case FieldKind::Enum: {
             std::int32_t i;
-            if (!actual.ToInt(i))
+            if (!actual.ToInt(i)) {
                 return false;
+            }
             const std::string* name = type.enumInfo->NameOf(i);
             return (name && *name == expected) || std::to_string(i) == expected;
         }
@@ -125,8 +136,9 @@ bool FieldMatches(const Value& actual, const TypeDesc& type, const std::string& 
         }
         case FieldKind::Object: {
             const ObjectHandle* h = actual.As<ObjectHandle>();
-            if (expected == "null")
+            if (expected == "null") {
                 return !h || !h->Get();
+            }
             return h && h->Get() && h->Get()->Path() == expected;
         }
         default:
@@ -142,8 +154,9 @@ ScriptRunner::ScriptRunner(std::function<void()> frame, float frameSeconds)
 SceneObject* ScriptRunner::FindObject(const std::string& path) {
     World& world = World::Current();
     if (!path.empty() && path.front() == '/') {
-        if (SceneObject* o = FindPathIncludingHidden(world.ActiveScene().Root(), path))
+        if (SceneObject* o = FindPathIncludingHidden(world.ActiveScene().Root(), path)) {
             return o;
+        }
         return FindPathIncludingHidden(world.PersistentScene().Root(), path);
     }
     return world.FindObject(path);
@@ -184,211 +197,289 @@ bool ScriptRunner::Run(const std::vector<ScriptCommand>& commands, const std::st
 }
 
 bool ScriptRunner::Execute(const ScriptCommand& c) {
-    const auto& a = c.args;
-    const std::string& w = c.word;
+    const ScriptWord* word = c.command ? c.command : FindScriptWord(c.word);
+    if (!word) {
+        return Fail(c, "unknown command");
+    }
+    return (this->*word->run)(c);
+}
+
+SceneObject* ScriptRunner::Target(const ScriptCommand& c) {
+    SceneObject* o = FindObject(c.args[0]);
+    if (!o) {
+        Fail(c, "no object at " + c.args[0]);
+    }
+    return o;
+}
+
+// --- Scenes, frames and time ---
+
+bool ScriptRunner::Load(const ScriptCommand& c) {
+    const std::string& scene = c.args[0];
+    if (!SceneManager::SceneExists(scene)) {
+        return Fail(c, "no scene \"" + scene + "\"");
+    }
+    if (c.word == "load") {
+        SceneManager::LoadScene(scene);
+    } else {
+        SceneManager::LoadSceneAsync(scene);
+    }
+    if (!RunUntil([&] { return SceneManager::ActiveSceneName() == scene; }, 60.0)) {
+        return Fail(c, "the scene did not become active; the active scene is \"" +
+                           SceneManager::ActiveSceneName() + "\"");
+    }
+    return true;
+}
+
+bool ScriptRunner::Frames(const ScriptCommand& c) {
+    std::int32_t n = 0;
+    if (!ParseInt(c.args[0], n) || n < 0) {
+        return Fail(c, "expected a frame count");
+    }
+    RunFrames(n);
+    return true;
+}
+
+bool ScriptRunner::Wait(const ScriptCommand& c) {
     double d = 0;
+    if (!ParseDouble(c.args[0], d) || d < 0) {
+        return Fail(c, "expected seconds");
+    }
+    const bool real = c.word == "wait-real";
+    const double start = real ? Time::RealTimeSinceStartup() : Time::GameTime();
+    const double maxReal =
+        real ? d + 1.0
+             : std::max(60.0, d * 4.0 / std::max(1e-9, static_cast<double>(Time::TimeScale())));
+    if (!RunUntil(
+            [&] {
+                return (real ? Time::RealTimeSinceStartup() : Time::GameTime()) - start >= d - 1e-9;
+            },
+            std::min(maxReal, 3600.0))) {
+        return Fail(
+            c, "game time did not advance (time scale " + std::to_string(Time::TimeScale()) + ")");
+    }
+    return true;
+}
+
+bool ScriptRunner::WaitLog(const ScriptCommand& c) {
+    double d = 0;
+    if (!ParseDouble(c.args[1], d) || d < 0) {
+        return Fail(c, "expected a timeout in seconds");
+    }
+    if (!RunUntil([&] { return Log::Find(c.args[0], true, logMark_) != nullptr; }, d)) {
+        return Fail(c, "no log line containing \"" + c.args[0] + "\" within " + c.args[1] + " s");
+    }
+    return true;
+}
+
+bool ScriptRunner::TimeScale(const ScriptCommand& c) {
+    double d = 0;
+    if (!ParseDouble(c.args[0], d)) {
+        return Fail(c, "expected a number");
+    }
+    Time::SetTimeScale(static_cast<float>(d));
+    return true;
+}
+
+bool ScriptRunner::ExpectScene(const ScriptCommand& c) {
+    std::string found = SceneManager::ActiveSceneName();
+    return found == c.args[0] ? true : Fail(c, "the active scene is \"" + found + "\"");
+}
+
+// --- Stored keys ---
+
+bool ScriptRunner::SetInt(const ScriptCommand& c) {
     std::int32_t i = 0;
+    if (!ParseInt(c.args[1], i)) {
+        return Fail(c, "expected a whole number");
+    }
+    PreferenceStore::SetInt(c.args[0], i);
+    return true;
+}
+
+bool ScriptRunner::SetFloat(const ScriptCommand& c) {
+    double d = 0;
+    if (!ParseDouble(c.args[1], d)) {
+        return Fail(c, "expected a number");
+    }
+    PreferenceStore::SetFloat(c.args[0], static_cast<float>(d));
+    return true;
+}
+
+bool ScriptRunner::SetString(const ScriptCommand& c) {
+    PreferenceStore::SetString(c.args[0], c.args[1]);
+    return true;
+}
+
+bool ScriptRunner::ExpectInt(const ScriptCommand& c) {
+    std::int32_t i = 0;
+    if (!ParseInt(c.args[1], i)) {
+        return Fail(c, "expected a whole number");
+    }
+    std::int32_t found = PreferenceStore::GetInt(c.args[0]);
+    return found == i ? true : Fail(c, "found " + std::to_string(found));
+}
+
+bool ScriptRunner::ExpectFloat(const ScriptCommand& c) {
+    double d = 0;
+    double tol = 1e-4;
+    if (!ParseDouble(c.args[1], d) || (c.args.size() > 2 && !ParseDouble(c.args[2], tol))) {
+        return Fail(c, "expected numbers");
+    }
+    float found = PreferenceStore::GetFloat(c.args[0]);
+    return Near(found, d, tol) ? true : Fail(c, "found " + Value(found).ToText());
+}
+
+bool ScriptRunner::ExpectString(const ScriptCommand& c) {
+    std::string found = PreferenceStore::GetString(c.args[0]);
+    return found == c.args[1] ? true : Fail(c, "found \"" + found + "\"");
+}
+
+bool ScriptRunner::ExpectKey(const ScriptCommand& c) {
+    const std::string& want = c.args[1];
+    if (want != "present" && want != "absent") {
+        return Fail(c, "expected present or absent");
+    }
+    bool has = PreferenceStore::HasKey(c.args[0]);
+    return has == (want == "present") ? true
+                                      : Fail(c, has ? "the key is present" : "the key is absent");
+}
+
+// --- Input ---
+
+bool ScriptRunner::Axis(const ScriptCommand& c) {
+    double d = 0;
+    if (!ParseDouble(c.args[1], d)) {
+        return Fail(c, "expected a number");
+    }
+    Input::SetVirtualAxis(c.args[0], static_cast<float>(d));
+    return true;
+}
+
+bool ScriptRunner::Button(const ScriptCommand& c) {
+    const std::string& state = c.args[1];
+    if (state != "down" && state != "up") {
+        return Fail(c, "expected down or up");
+    }
+    Input::SetVirtualButton(c.args[0], state == "down");
+    return true;
+}
+
+// --- Log lines ---
+
+bool ScriptRunner::ExpectLog(const ScriptCommand& c) {
+    if (Log::Find(c.args[0], c.word == "expect-log-contains", logMark_)) {
+        return true;
+    }
+    const auto& lines = Log::Captured();
+    std::string recent;
+    std::size_t shown = 0;
+    for (auto it = lines.rbegin(); it != lines.rend() && shown < 5 && it->sequence > logMark_;
+         ++it, ++shown) {
+        recent = "\n    " + it->text + recent;
+    }
+    return Fail(c, "no such log line; the last lines were:" +
+                       (recent.empty() ? std::string(" (none)") : recent));
+}
+
+bool ScriptRunner::ExpectNoLog(const ScriptCommand& c) {
+    const LogLine* line = Log::Find(c.args[0], true, logMark_);
+    return line ? Fail(c, "found the line \"" + line->text + "\"") : true;
+}
+
+bool ScriptRunner::ClearLog(const ScriptCommand& /*c*/) {
+    logMark_ = Log::LastSequence();
+    return true;
+}
+
+bool ScriptRunner::Echo(const ScriptCommand& c) {
+    Log::Debug(c.args[0]);
+    return true;
+}
+
+// --- Objects ---
+
+bool ScriptRunner::ExpectActive(const ScriptCommand& c) {
+    SceneObject* o = Target(c);
+    if (!o) {
+        return false;
+    }
     bool b = false;
+    if (!ParseBool(c.args[1], b)) {
+        return Fail(c, "expected true or false");
+    }
+    bool found = o->ActiveInHierarchy();
+    return found == b ? true
+                      : Fail(c, std::string("the object is ") + (found ? "active" : "hidden") +
+                                    (o->ActiveSelf() && !found ? " (a parent is hidden)" : ""));
+}
 
-    if (w == "load" || w == "load-async") {
-        if (!SceneManager::SceneExists(a[0]))
-            return Fail(c, "no scene \"" + a[0] + "\"");
-        if (w == "load") {
-            SceneManager::LoadScene(a[0]);
-        } else {
-            SceneManager::LoadSceneAsync(a[0]);
+bool ScriptRunner::Call(const ScriptCommand& c) {
+    SceneObject* o = Target(c);
+    if (!o) {
+        return false;
+    }
+    const auto& a = c.args;
+    const bool press = c.word == "press";
+    std::string method = press ? "Press" : a[1];
+    std::string typeName;
+    if (auto dot = method.find('.'); dot != std::string::npos) {
+        typeName = method.substr(0, dot);
+        method = method.substr(dot + 1);
+    }
+    Value arg = a.size() > 2 ? ArgumentValue(a[2], c.quoted[2]) : Value();
+    for (const auto& comp : o->Components()) {
+        if (!typeName.empty() && comp->Type().name != typeName) {
+            continue;
         }
-        if (!RunUntil([&] { return SceneManager::ActiveSceneName() == a[0]; }, 60.0)) {
-            return Fail(c, "the scene did not become active; the active scene is \"" +
-                               SceneManager::ActiveSceneName() + "\"");
-        }
-        return true;
-    }
-    if (w == "frames") {
-        if (!ParseInt(a[0], i) || i < 0)
-            return Fail(c, "expected a frame count");
-        RunFrames(i);
-        return true;
-    }
-    if (w == "wait" || w == "wait-real") {
-        if (!ParseDouble(a[0], d) || d < 0)
-            return Fail(c, "expected seconds");
-        bool real = w == "wait-real";
-        double start = real ? Time::RealTimeSinceStartup() : Time::GameTime();
-        double maxReal =
-            real ? d + 1.0
-                 : std::max(60.0, d * 4.0 / std::max(1e-9, static_cast<double>(Time::TimeScale())));
-        if (!RunUntil(
-                [&] {
-                    return (real ? Time::RealTimeSinceStartup() : Time::GameTime()) - start >=
-                           d - 1e-9;
-                },
-                std::min(maxReal, 3600.0))) {
-            return Fail(c, "game time did not advance (time scale " +
-                               std::to_string(Time::TimeScale()) + ")");
-        }
-        return true;
-    }
-    if (w == "wait-log") {
-        if (!ParseDouble(a[1], d) || d < 0)
-            return Fail(c, "expected a timeout in seconds");
-        if (!RunUntil([&] { return Log::Find(a[0], true, logMark_) != nullptr; }, d)) {
-            return Fail(c, "no log line containing \"" + a[0] + "\" within " + a[1] + " s");
-        }
-        return true;
-    }
-    if (w == "timescale") {
-        if (!ParseDouble(a[0], d))
-            return Fail(c, "expected a number");
-        Time::SetTimeScale(static_cast<float>(d));
-        return true;
-    }
-    if (w == "set-int") {
-        if (!ParseInt(a[1], i))
-            return Fail(c, "expected a whole number");
-        PreferenceStore::SetInt(a[0], i);
-        return true;
-    }
-    if (w == "set-float") {
-        if (!ParseDouble(a[1], d))
-            return Fail(c, "expected a number");
-        PreferenceStore::SetFloat(a[0], static_cast<float>(d));
-        return true;
-    }
-    if (w == "set-string") {
-        PreferenceStore::SetString(a[0], a[1]);
-        return true;
-    }
-    if (w == "expect-int") {
-        if (!ParseInt(a[1], i))
-            return Fail(c, "expected a whole number");
-        std::int32_t found = PreferenceStore::GetInt(a[0]);
-        return found == i ? true : Fail(c, "found " + std::to_string(found));
-    }
-    if (w == "expect-float") {
-        double tol = 1e-4;
-        if (!ParseDouble(a[1], d) || (a.size() > 2 && !ParseDouble(a[2], tol)))
-            return Fail(c, "expected numbers");
-        float found = PreferenceStore::GetFloat(a[0]);
-        return Near(found, d, tol) ? true : Fail(c, "found " + Value(found).ToText());
-    }
-    if (w == "expect-string") {
-        std::string found = PreferenceStore::GetString(a[0]);
-        return found == a[1] ? true : Fail(c, "found \"" + found + "\"");
-    }
-    if (w == "expect-key") {
-        bool has = PreferenceStore::HasKey(a[0]);
-        if (a[1] != "present" && a[1] != "absent")
-            return Fail(c, "expected present or absent");
-        return has == (a[1] == "present")
-                   ? true
-                   : Fail(c, has ? "the key is present" : "the key is absent");
-    }
-    if (w == "axis") {
-        if (!ParseDouble(a[1], d))
-            return Fail(c, "expected a number");
-        Input::SetVirtualAxis(a[0], static_cast<float>(d));
-        return true;
-    }
-    if (w == "button") {
-        if (a[1] != "down" && a[1] != "up")
-            return Fail(c, "expected down or up");
-        Input::SetVirtualButton(a[0], a[1] == "down");
-        return true;
-    }
-    if (w == "expect-log" || w == "expect-log-contains") {
-        if (Log::Find(a[0], w == "expect-log-contains", logMark_))
-            return true;
-        const auto& lines = Log::Captured();
-        std::string recent;
-        std::size_t shown = 0;
-        for (auto it = lines.rbegin(); it != lines.rend() && shown < 5 && it->sequence > logMark_;
-             ++it, ++shown) {
-            recent = "\n    " + it->text + recent;
-        }
-        return Fail(c, "no such log line; the last lines were:" +
-                           (recent.empty() ? std::string(" (none)") : recent));
-    }
-    if (w == "expect-no-log") {
-        const LogLine* line = Log::Find(a[0], true, logMark_);
-        return line ? Fail(c, "found the line \"" + line->text + "\"") : true;
-    }
-    if (w == "clear-log") {
-        logMark_ = Log::LastSequence();
-        return true;
-    }
-    if (w == "expect-scene") {
-        std::string found = SceneManager::ActiveSceneName();
-        return found == a[0] ? true : Fail(c, "the active scene is \"" + found + "\"");
-    }
-    if (w == "echo") {
-        Log::Debug(a[0]);
-        return true;
-    }
-
-    // Commands on an object.
-    SceneObject* o = FindObject(a[0]);
-    if (!o)
-        return Fail(c, "no object at " + a[0]);
-    if (w == "expect-active") {
-        if (!ParseBool(a[1], b))
-            return Fail(c, "expected true or false");
-        bool found = o->ActiveInHierarchy();
-        return found == b ? true
-                          : Fail(c, std::string("the object is ") + (found ? "active" : "hidden") +
-                                        (o->ActiveSelf() && !found ? " (a parent is hidden)" : ""));
-    }
-    if (w == "call" || w == "press") {
-        std::string method = w == "press" ? "Press" : a[1];
-        std::string typeName;
-        if (auto dot = method.find('.'); dot != std::string::npos) {
-            typeName = method.substr(0, dot);
-            method = method.substr(dot + 1);
-        }
-        Value arg = a.size() > 2 ? ArgumentValue(a[2], c.quoted[2]) : Value();
-        for (const auto& comp : o->Components()) {
-            if (!typeName.empty() && comp->Type().name != typeName)
-                continue;
-            if (comp->Type().FindMethod(method)) {
-                std::uint64_t before = Log::LastSequence();
-                bool ok = comp->CallMethod(method, arg);
-                if (!ok) {
-                    const LogLine* why = Log::Find("", true, before);
-                    return Fail(c, why ? why->text : "the call failed");
-                }
-                return true;
+        if (comp->Type().FindMethod(method)) {
+            std::uint64_t before = Log::LastSequence();
+            bool ok = comp->CallMethod(method, arg);
+            if (!ok) {
+                const LogLine* why = Log::Find("", true, before);
+                return Fail(c, why ? why->text : "the call failed");
             }
+            return true;
         }
-        return Fail(c, w == "press" ? "no button or toggle at " + a[0]
-                                    : "no component on " + a[0] + " has a method " + a[1]);
     }
-    if (w == "expect-field" || w == "expect-text") {
-        std::string typeName, field = "text";
-        if (w == "expect-field") {
-            auto dot = a[1].find('.');
-            if (dot == std::string::npos)
-                return Fail(c, "write the field as Type.field");
-            typeName = a[1].substr(0, dot);
-            field = a[1].substr(dot + 1);
-        }
-        const std::string& expected = w == "expect-field" ? a[2] : a[1];
-        double tol = 1e-4;
-        if (a.size() > 3 && !ParseDouble(a[3], tol))
-            return Fail(c, "expected a tolerance");
-        for (const auto& comp : o->Components()) {
-            if (!typeName.empty() && comp->Type().name != typeName)
-                continue;
-            const FieldInfo* f = comp->Type().FindField(field);
-            if (!f)
-                continue;
-            Value v = f->get(comp.get());
-            return FieldMatches(v, *f->type, expected, tol) ? true : Fail(c, "found " + v.ToText());
-        }
-        return Fail(c, w == "expect-text"
-                           ? "no text widget at " + a[0]
-                           : "no " + typeName + " with a field " + field + " on " + a[0]);
+    return Fail(c, press ? "no button or toggle at " + a[0]
+                         : "no component on " + a[0] + " has a method " + a[1]);
+}
+
+bool ScriptRunner::ExpectField(const ScriptCommand& c) {
+    SceneObject* o = Target(c);
+    if (!o) {
+        return false;
     }
-    return Fail(c, "unknown command");
+    const auto& a = c.args;
+    const bool text = c.word == "expect-text";
+    std::string typeName, field = "text";
+    if (!text) {
+        auto dot = a[1].find('.');
+        if (dot == std::string::npos) {
+            return Fail(c, "write the field as Type.field");
+        }
+        typeName = a[1].substr(0, dot);
+        field = a[1].substr(dot + 1);
+    }
+    const std::string& expected = text ? a[1] : a[2];
+    double tol = 1e-4;
+    if (a.size() > 3 && !ParseDouble(a[3], tol)) {
+        return Fail(c, "expected a tolerance");
+    }
+    for (const auto& comp : o->Components()) {
+        if (!typeName.empty() && comp->Type().name != typeName) {
+            continue;
+        }
+        const FieldInfo* f = comp->Type().FindField(field);
+        if (!f) {
+            continue;
+        }
+        Value v = f->get(comp.get());
+        return FieldMatches(v, *f->type, expected, tol) ? true : Fail(c, "found " + v.ToText());
+    }
+    return Fail(c, text ? "no text widget at " + a[0]
+                        : "no " + typeName + " with a field " + field + " on " + a[0]);
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,7 +30,37 @@ public:
     static SceneObject* FindObject(const std::string& path);
 
 private:
+    // The table of words (Script.cpp) names the steps below.
+    friend std::span<const ScriptWord> ScriptWords();
+
     bool Execute(const ScriptCommand& c);
+    // The object at the command's first argument; a failure naming it when there is none.
+    SceneObject* Target(const ScriptCommand& c);
+
+    // One step per word (or pair of words) of the table; each takes a command whose
+    // argument count the parser has checked.
+    bool Load(const ScriptCommand& c);
+    bool Frames(const ScriptCommand& c);
+    bool Wait(const ScriptCommand& c);
+    bool WaitLog(const ScriptCommand& c);
+    bool TimeScale(const ScriptCommand& c);
+    bool ExpectScene(const ScriptCommand& c);
+    bool SetInt(const ScriptCommand& c);
+    bool SetFloat(const ScriptCommand& c);
+    bool SetString(const ScriptCommand& c);
+    bool ExpectInt(const ScriptCommand& c);
+    bool ExpectFloat(const ScriptCommand& c);
+    bool ExpectString(const ScriptCommand& c);
+    bool ExpectKey(const ScriptCommand& c);
+    bool Axis(const ScriptCommand& c);
+    bool Button(const ScriptCommand& c);
+    bool ExpectLog(const ScriptCommand& c);
+    bool ExpectNoLog(const ScriptCommand& c);
+    bool ClearLog(const ScriptCommand& c);
+    bool Echo(const ScriptCommand& c);
+    bool ExpectActive(const ScriptCommand& c);
+    bool Call(const ScriptCommand& c);
+    bool ExpectField(const ScriptCommand& c);
     bool Fail(const ScriptCommand& c, const std::string& message);
     void RunFrames(int n);
     bool RunUntil(const std::function<bool()>& done, double maxRealSeconds);

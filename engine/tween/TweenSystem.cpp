@@ -1,5 +1,6 @@
 #include "engine/tween/TweenSystem.h"
 
+#include "engine/core/FrameOrder.h"
 #include "engine/core/SystemRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
@@ -17,6 +18,6 @@ void TweenSystem::AfterUpdate() {
     Tween::Advance(Time::DeltaTime(), Time::UnscaledDeltaTime());
 }
 
-CROPLINE_REGISTER_SYSTEM(TweenSystem, "tween", 300, false)
+CROPLINE_REGISTER_SYSTEM(TweenSystem, "tween", engine::frame_order::kTweenSystem, false)
 
 }  // namespace engine

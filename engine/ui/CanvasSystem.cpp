@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FrameOrder.h"
 #include "engine/core/SystemRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Font.h"
@@ -129,6 +130,6 @@ void CanvasSystem::BuildDrawList(float gameDelta, float realDelta) {
     }
 }
 
-CROPLINE_REGISTER_SYSTEM(CanvasSystem, "ui-canvas", 900, false)
+CROPLINE_REGISTER_SYSTEM(CanvasSystem, "ui-canvas", engine::frame_order::kCanvasSystem, false)
 
 }  // namespace engine

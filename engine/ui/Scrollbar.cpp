@@ -46,15 +46,7 @@ float Scrollbar::Snap(float v) const {
 }
 
 void Scrollbar::Set(float v, bool notify) {
-    float next = Snap(v);
-    if (next == value_) {
-        return;
-    }
-    value_ = next;
-    UpdateVisuals();
-    if (notify) {
-        onValueChanged.Invoke(value_);
-    }
+    SliderTrack::SetValue(value_, Snap(v), notify, onValueChanged, [this] { UpdateVisuals(); });
 }
 
 void Scrollbar::SetValue(float v) {

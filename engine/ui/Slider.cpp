@@ -48,15 +48,8 @@ float Slider::ClampValue(float v) const {
 }
 
 void Slider::Set(float v, bool notify) {
-    float next = ClampValue(v);
-    if (next == value_) {
-        return;
-    }
-    value_ = next;
-    UpdateVisuals();
-    if (notify) {
-        onValueChanged.Invoke(value_);
-    }
+    SliderTrack::SetValue(value_, ClampValue(v), notify, onValueChanged,
+                          [this] { UpdateVisuals(); });
 }
 
 void Slider::SetValue(float v) {

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "engine/core/Event.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/ui/PointerEventData.h"
@@ -38,6 +39,22 @@ public:
     // Whether a navigation move runs along the axis; if so, `increase` tells whether it
     // raises the value.
     bool MoveAlong(MoveDirection move, bool& increase) const;
+
+    // The one way a slider-like control takes a new value: `next` (already clamped or
+    // snapped by the control) replaces `value` when they differ; then `redraw` runs and,
+    // with `notify`, every listener of `changed` hears the new value.
+    template <typename Redraw>
+    static void SetValue(float& value, float next, bool notify, Event<float>& changed,
+                         Redraw&& redraw) {
+        if (next == value) {
+            return;
+        }
+        value = next;
+        redraw();
+        if (notify) {
+            changed.Invoke(value);
+        }
+    }
 
 private:
     SliderDirection direction_;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/core/FrameOrder.h"
 #include "engine/core/SystemRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -558,6 +559,6 @@ void UIEventSystem::EndTextInput() {
     S().textInput = TextInputRequest{};
 }
 
-CROPLINE_REGISTER_SYSTEM(UIEventSystem, "ui-events", 50, false)
+CROPLINE_REGISTER_SYSTEM(UIEventSystem, "ui-events", engine::frame_order::kUIEventSystem, false)
 
 }  // namespace engine

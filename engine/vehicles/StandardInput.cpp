@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FrameOrder.h"
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ void StandardInput::Bind(TypeBuilder<StandardInput>& t) {
         .Method("SetBrakeInput", &StandardInput::SetBrakeInput)
         .Method("SetHandbrakeInput", &StandardInput::SetHandbrakeInput)
         // After the game's own physics-step code (steering buttons), in the same step.
-        .ExecutionOrder(1000);
+        .ExecutionOrder(engine::frame_order::kVehicleInput);
 }
 
 void StandardInput::SetTarget(VehicleController* vehicle) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FrameOrder.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -363,7 +364,7 @@ void VehicleController::Bind(TypeBuilder<VehicleController>& t) {
         .Field("controlEnabled", &VehicleController::controlEnabled_)
         .Method("SetControlEnabled", &VehicleController::SetControlEnabled)
         // After the bodies it drives, which join the physics world first.
-        .ExecutionOrder(-1800);
+        .ExecutionOrder(engine::frame_order::kVehicleController);
 }
 
 VehicleController::VehicleController() = default;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/FrameOrder.h"
 #include "engine/core/Log.h"
 
 namespace game {
@@ -15,7 +16,7 @@ void MixerVolumeSetting::Bind(engine::TypeBuilder<MixerVolumeSetting>& t) {
         .Method("ResetToDefault", &MixerVolumeSetting::ResetToDefault)
         // The stored volumes reach the mixer before a menu hides the settings panel that
         // holds the sliders.
-        .ExecutionOrder(-100);
+        .ExecutionOrder(engine::frame_order::kSceneHubs);
 }
 
 void MixerVolumeSetting::Start() {

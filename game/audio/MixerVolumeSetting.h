@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRef.h"
 #include "engine/ui/Slider.h"
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/StoredKeys.h"
 
 namespace game {
 

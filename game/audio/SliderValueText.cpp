@@ -1,7 +1,7 @@
 #include "game/audio/SliderValueText.h"
 
 #include "engine/core/SceneObject.h"
-#include "game/menus/InvariantFloat.h"
+#include "game/base/InvariantFloat.h"
 
 namespace game {
 

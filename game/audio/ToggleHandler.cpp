@@ -42,12 +42,8 @@ void ToggleHandler::ApplyCurrent() {
 }
 
 void ToggleHandler::Apply(bool on) {
-    if (engine::SceneObject* o = onSceneObject.Get()) {
-        o->SetActive(on);
-    }
-    if (engine::SceneObject* o = offSceneObject.Get()) {
-        o->SetActive(!on);
-    }
+    engine::SetShown(onSceneObject, on);
+    engine::SetShown(offSceneObject, !on);
 }
 
 }  // namespace game

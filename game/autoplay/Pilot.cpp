@@ -15,9 +15,9 @@
 #include "game/autoplay/MissionKind.h"
 #include "game/autoplay/PlanBook.h"
 #include "game/autoplay/SceneQuery.h"
+#include "game/base/StoredKeys.h"
 #include "game/gameplay/FarmerController.h"
 #include "game/gameplay/GamePlayController.h"
-#include "game/gameplay/StoredKeys.h"
 
 namespace game::autoplay {
 

@@ -7,7 +7,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "game/fieldwork/FieldworkHelpers.h"
-#include "game/gameplay/StoredKeys.h"
 
 namespace game {
 
@@ -69,7 +68,9 @@ void CropCutter::Start() {
          {&CutterButton, &close, &open, &PipeButton, &Particl, &statusControll, &CutterupDown}) {
         SetShown(*o, false);
     }
-    LevelNo = StoredKeys::Get(StoredKeys::LevelNo);
+    if (const GamePlayController* hub = gController.Get()) {
+        LevelNo = hub->LevelNo;
+    }
     if (const LevelInfo* level = Level()) {
         SetShown(level->Crops, false);
         if (level->doesCultivates) {
@@ -155,10 +156,7 @@ void CropCutter::CutterAttachBtnClick() {
             hub->HideLastSelectedArrow();
             hub->EnableArrowWithIndex(16);
             hub->HideLastSelectedMapPoint();
-            const int level = hub->LevelNo;
-            hub->EnableMapPointWithIndex(level == 0 || level == 21    ? 2
-                                         : level == 14 || level == 27 ? 23
-                                                                      : 17);
+            hub->EnableMapPointWithIndex(hub->SelectedLevelInfo.CutterMapPoint);
         }
         return;
     }

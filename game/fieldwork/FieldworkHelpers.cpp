@@ -9,17 +9,6 @@
 
 namespace game::fieldwork {
 
-void SetShown(const engine::ObjectHandle& object, bool shown) {
-    if (engine::SceneObject* o = object.Get()) {
-        o->SetActive(shown);
-    }
-}
-
-bool IsShown(const engine::ObjectHandle& object) {
-    engine::SceneObject* o = object.Get();
-    return o && o->ActiveSelf();
-}
-
 void SetWidthScale(const engine::ObjectHandle& bar, float ratio) {
     if (engine::SceneObject* o = bar.Get()) {
         o->GetTransform().SetLocalScale({ratio, 1.0f, 1.0f});

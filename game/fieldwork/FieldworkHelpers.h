@@ -11,8 +11,8 @@ namespace game::fieldwork {
 // Small shared steps of the field work components. Every one skips an unset reference:
 // a missing optional object is scene content the designer chose to leave out.
 
-void SetShown(const engine::ObjectHandle& object, bool shown);
-bool IsShown(const engine::ObjectHandle& object);
+using engine::IsShown;
+using engine::SetShown;
 // The bars scale along their width only: (ratio, 1, 1).
 void SetWidthScale(const engine::ObjectHandle& bar, float ratio);
 float WidthScale(const engine::ObjectHandle& bar);

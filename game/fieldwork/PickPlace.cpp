@@ -4,7 +4,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "game/fieldwork/FieldworkHelpers.h"
-#include "game/gameplay/StoredKeys.h"
 
 namespace game {
 
@@ -26,7 +25,8 @@ void PickPlace::Start() {
         gController = FindHub();
     }
     if (levelNoSlot_) {
-        *levelNoSlot_ = StoredKeys::Get(StoredKeys::LevelNo);
+        const GamePlayController* hub = gController.Get();
+        *levelNoSlot_ = hub ? hub->LevelNo : -1;
     }
     if (Plan().barOnStart) {
         ParkingPlace::Start();

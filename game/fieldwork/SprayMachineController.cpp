@@ -1,7 +1,5 @@
 #include "game/fieldwork/SprayMachineController.h"
 
-#include "game/gameplay/StoredKeys.h"
-
 namespace game {
 
 CROPLINE_REGISTER_COMPONENT(SprayMachineController)
@@ -62,8 +60,11 @@ const ImplementSpec& SprayMachineController::Plan() const {
 }
 
 void SprayMachineController::Start() {
-    LevelNo = StoredKeys::Get(StoredKeys::LevelNo);
     ImplementMachine::Start();
+    // The hub's start runs first and has read the selected level.
+    if (const GamePlayController* hub = gController.Get()) {
+        LevelNo = hub->LevelNo;
+    }
 }
 
 }  // namespace game

@@ -54,7 +54,7 @@ void DesktopControls::Update() {
 }
 
 void DesktopControls::TeachDriving() {
-    TutorialCompleteTests* tutorial = Tutorial.Get();
+    TutorialCompleteHooks* tutorial = Tutorial.Get();
     // The steering buttons show exactly while a vehicle is driven.
     const bool driving = Shown(LeftArrow.Get()) || Shown(RightArrow.Get());
     if (tutorial == nullptr || !driving || ThrottleAxis.empty()) {

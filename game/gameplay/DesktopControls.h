@@ -7,7 +7,7 @@
 #include "engine/core/ComponentRef.h"
 #include "engine/ui/Button.h"
 #include "game/gameplay/ArrowControl.h"
-#include "game/gameplay/TutorialCompleteTests.h"
+#include "game/gameplay/TutorialCompleteHooks.h"
 
 namespace game {
 
@@ -31,7 +31,7 @@ public:
     engine::ComponentRef<engine::Button> ResumeButton;
     engine::ComponentRef<ArrowControl> LeftArrow;
     engine::ComponentRef<ArrowControl> RightArrow;
-    engine::ComponentRef<TutorialCompleteTests> Tutorial;
+    engine::ComponentRef<TutorialCompleteHooks> Tutorial;
     std::vector<engine::ObjectHandle> KeyHints;
     std::string SteerAxis = "Horizontal";
     std::string ThrottleAxis = "Vertical";

@@ -16,11 +16,7 @@ CROPLINE_REGISTER_COMPONENT(FarmerController)
 
 namespace {
 
-void SetShown(const engine::ObjectHandle& handle, bool shown) {
-    if (engine::SceneObject* o = handle.Get()) {
-        o->SetActive(shown);
-    }
-}
+using engine::SetShown;
 
 void SetKinematic(engine::SceneObject* object, bool kinematic) {
     if (!object) {

@@ -8,11 +8,8 @@ namespace game {
 CROPLINE_REGISTER_COMPONENT(GPHelpController)
 
 namespace {
-void SetShown(const engine::ObjectHandle& handle, bool shown) {
-    if (engine::SceneObject* o = handle.Get()) {
-        o->SetActive(shown);
-    }
-}
+using engine::SetShown;
+
 engine::Animation* PanelAnimation(const engine::ObjectHandle& panel) {
     engine::SceneObject* o = panel.Get();
     return o ? o->GetComponent<engine::Animation>() : nullptr;

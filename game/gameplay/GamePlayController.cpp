@@ -5,15 +5,16 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/FrameOrder.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/scene/SceneManager.h"
-#include "game/ZEKTAds/AdInitializer.h"
-#include "game/gameplay/StoredKeys.h"
-#include "game/sceneflow/SceneNames.h"
+#include "game/ads/AdInitializer.h"
+#include "game/base/SceneNames.h"
+#include "game/base/StoredKeys.h"
 
 namespace game {
 
@@ -24,14 +25,8 @@ namespace {
 constexpr int kTrolley = 0;
 constexpr int kHarvester = 1;
 constexpr int kTractor = 2;
-// The level whose grain mission leads the trolley past the harvester to the storage house.
-constexpr int kStoreLevel = 8;
 
-void SetShown(const engine::ObjectHandle& handle, bool shown) {
-    if (engine::SceneObject* o = handle.Get()) {
-        o->SetActive(shown);
-    }
-}
+using engine::SetShown;
 
 void PlacePose(const engine::ObjectHandle& object, const engine::ObjectHandle& at) {
     engine::SceneObject* o = object.Get();
@@ -213,7 +208,7 @@ void GamePlayController::Bind(engine::TypeBuilder<GamePlayController>& t) {
         .Method("HomeClick", &GamePlayController::HomeClick)
         .Method("yesClick", &GamePlayController::yesClick)
         .Method("ComeInScene", &GamePlayController::ComeInScene)
-        .ExecutionOrder(-100);
+        .ExecutionOrder(engine::frame_order::kSceneHubs);
 }
 
 void GamePlayController::Awake() {
@@ -323,7 +318,7 @@ void GamePlayController::StartingGuidance() {
                 break;
             case StartAction::ShowOnceInStore:
                 EnableMapPointWithIndex(row.marker);
-                if (LevelNo == kStoreLevel && !track) {
+                if (SelectedLevelInfo.TrolleyLeadsToStore && !track) {
                     DisableArrowWithIndex(row.arrow);
                     track = true;
                 }
@@ -333,16 +328,6 @@ void GamePlayController::StartingGuidance() {
                 break;
         }
     }
-}
-
-CropKind GamePlayController::CropKindForLevel(int levelIndex) {
-    if (levelIndex < 10) {
-        return CropKind::Wheat;
-    }
-    if (levelIndex >= 11 && levelIndex <= 15) {
-        return CropKind::Rice;
-    }
-    return CropKind::Cotton;
 }
 
 engine::Color GamePlayController::ParticleTint(CropKind kind) {
@@ -358,7 +343,7 @@ engine::Color GamePlayController::ParticleTint(CropKind kind) {
 }
 
 void GamePlayController::ApplyCropKind() {
-    const CropKind kind = CropKindForLevel(StoredKeys::Get(StoredKeys::LevelNo));
+    const CropKind kind = SelectedLevelInfo.Crop;
     const engine::AssetRef<engine::Texture>& texture =
         kind == CropKind::Wheat ? WheatTexture
                                 : (kind == CropKind::Rice ? RiceTexture : CottonTexture);
@@ -466,7 +451,7 @@ void GamePlayController::SelectingVehicleHelp(int index) {
                 HideLastSelectedArrow();
                 EnableArrowWithIndex(row.arrow);
                 EnableMapPointWithIndex(row.marker);
-                if (LevelNo == kStoreLevel) {
+                if (SelectedLevelInfo.TrolleyLeadsToStore) {
                     SetObjective(
                         "Leave Harvestor and Drive Tractor Trolly Towards Wheat Storage House");
                     DisableArrowWithIndex(7);

@@ -16,10 +16,6 @@
 
 namespace game {
 
-// The crop grown on the fields of a level, which follows the level index.
-enum class CropKind { Wheat, Rice, Cotton };
-CROPLINE_ENUM(CropKind, "Wheat", "Rice", "Cotton")
-
 // The hub of the gameplay scene, on the object named "GameController". On start it sets
 // the level up from the stored level number (its field, the objective text and the first
 // arrows and map markers, the harvester and sale points for the level type, the crop
@@ -132,8 +128,6 @@ public:
     void yesClick();
     void ComeInScene();
 
-    // Wheat below level 10, rice for 11 to 15, cotton for 10 and from 16 on.
-    static CropKind CropKindForLevel(int levelIndex);
     // The harvester's grain particle tint for a crop kind.
     static engine::Color ParticleTint(CropKind kind);
     // True when the level list has a record for the selected level.

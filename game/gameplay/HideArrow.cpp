@@ -1,8 +1,8 @@
 #include "game/gameplay/HideArrow.h"
 
 #include "engine/core/SceneObject.h"
+#include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/GameplayNames.h"
-#include "game/gameplay/StoredKeys.h"
 
 namespace game {
 
@@ -13,7 +13,10 @@ void HideArrow::Bind(engine::TypeBuilder<HideArrow>& t) {
 }
 
 void HideArrow::Start() {
-    LevelNo = StoredKeys::Get(StoredKeys::LevelNo);
+    // The hub's start runs first and has read the selected level.
+    if (const GamePlayController* controller = GamePlayController::instance.Get()) {
+        LevelNo = controller->LevelNo;
+    }
 }
 
 void HideArrow::OnTriggerEnter(engine::Collider& /*other*/) {
@@ -22,7 +25,9 @@ void HideArrow::OnTriggerEnter(engine::Collider& /*other*/) {
         return;
     }
     hub->SendMessage("HideSpecificArrow");
-    if (LevelNo >= 10 && LevelNo <= 13) {
+    const GamePlayController* controller = GamePlayController::instance.Get();
+    if (controller && controller->HasSelectedLevel() &&
+        controller->SelectedLevelInfo.HideArrowShowsNext) {
         hub->SendMessage("ShowSpecificArrow");
     }
 }

@@ -34,7 +34,11 @@ void LevelInfo::Bind(engine::TypeBuilder<LevelInfo>& t) {
         .Field("playerPosition", &LevelInfo::playerPosition)
         .Field("LevelFuel", &LevelInfo::LevelFuel)
         .Field("LevelText", &LevelInfo::LevelText)
-        .Field("TransportPosition", &LevelInfo::TransportPosition);
+        .Field("TransportPosition", &LevelInfo::TransportPosition)
+        .Field("Crop", &LevelInfo::Crop)
+        .Field("CutterMapPoint", &LevelInfo::CutterMapPoint)
+        .Field("TrolleyLeadsToStore", &LevelInfo::TrolleyLeadsToStore)
+        .Field("HideArrowShowsNext", &LevelInfo::HideArrowShowsNext);
 }
 
 }  // namespace game

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Handle.h"
 #include "engine/core/TypeBuilder.h"
 
 namespace game {
+
+// The crop grown on the fields of a level.
+enum class CropKind { Wheat, Rice, Cotton };
+CROPLINE_ENUM(CropKind, "Wheat", "Rice", "Cotton")
 
 // One level of the farm, as the designer sets it; the gameplay controller holds one per
 // level, the list index being the level number. The mission flags say what the level asks
@@ -55,6 +60,15 @@ struct LevelInfo {
     std::string LevelText;
     // Where the sale point of a transport level stands; none keeps the scene's place.
     engine::ObjectHandle TransportPosition;
+    // The crop on the fields while this level is played (textures and grain colour).
+    CropKind Crop = CropKind::Wheat;
+    // The map marker shown once the harvester's cutter is attached in a harvest level.
+    std::int32_t CutterMapPoint = 17;
+    // Harvest-and-store guidance through the trolley: its first arrow is hidden once at the
+    // start, and getting into it leads on to the storage house (arrow 9).
+    bool TrolleyLeadsToStore = false;
+    // The HideArrow trigger on the way also shows the next arrow (17).
+    bool HideArrowShowsNext = false;
 
     // True when any of the six goods transport missions is set.
     bool AnyTransport() const;

@@ -1,7 +1,8 @@
 #include "game/gameplay/LevelOneHelpManager.h"
 
 #include "engine/core/SceneObject.h"
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/StoredKeys.h"
+#include "game/gameplay/GamePlayController.h"
 
 namespace game {
 
@@ -15,12 +16,15 @@ void LevelOneHelpManager::Bind(engine::TypeBuilder<LevelOneHelpManager>& t) {
 }
 
 void LevelOneHelpManager::Awake() {
-    levelNumber = StoredKeys::Get(StoredKeys::LevelNo);
     isFirstTime = StoredKeys::Get(StoredKeys::IsFirstTime);
     ShowAll(false);
 }
 
 void LevelOneHelpManager::Start() {
+    // The hub's start runs first and has read the selected level; without a hub no level
+    // is played.
+    const GamePlayController* controller = GamePlayController::instance.Get();
+    levelNumber = controller ? controller->LevelNo : -1;
     if (isFirstTime != 0) {
         return;
     }
@@ -38,9 +42,7 @@ void LevelOneHelpManager::hideCurrnetHelpImage(engine::SceneObject* handImage) {
 
 void LevelOneHelpManager::ShowAll(bool show) {
     for (const engine::ObjectHandle& image : handImages) {
-        if (engine::SceneObject* o = image.Get()) {
-            o->SetActive(show);
-        }
+        engine::SetShown(image, show);
     }
 }
 

@@ -79,9 +79,7 @@ void ManualHandler::Vehicles() {
 
 void ManualHandler::Skip() {
     val = 0;
-    if (engine::SceneObject* panel = manual.Get()) {
-        panel->SetActive(false);
-    }
+    engine::SetShown(manual, false);
 }
 
 }  // namespace game

@@ -40,15 +40,11 @@ void MapPoint::Start() {
 }
 
 void MapPoint::OnEnable() {
-    if (engine::SceneObject* copy = MapPointMidPointInstance.Get()) {
-        copy->SetActive(true);
-    }
+    engine::SetShown(MapPointMidPointInstance, true);
 }
 
 void MapPoint::OnDisable() {
-    if (engine::SceneObject* copy = MapPointMidPointInstance.Get()) {
-        copy->SetActive(false);
-    }
+    engine::SetShown(MapPointMidPointInstance, false);
 }
 
 void MapPoint::OnDestroy() {

@@ -8,11 +8,8 @@ namespace game {
 CROPLINE_REGISTER_COMPONENT(TutorialManager)
 
 namespace {
-void SetShown(const engine::ObjectHandle& handle, bool shown) {
-    if (engine::SceneObject* o = handle.Get()) {
-        o->SetActive(shown);
-    }
-}
+using engine::SetShown;
+
 }  // namespace
 
 void TutorialManager::Bind(engine::TypeBuilder<TutorialManager>& t) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/StoredKeys.h"
 
 namespace game {
 

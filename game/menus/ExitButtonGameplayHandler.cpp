@@ -2,8 +2,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "game/ZEKTAds/AdInitializer.h"
-#include "game/menus/ZEKTGameplaySettings.h"
+#include "game/ads/AdInitializer.h"
+#include "game/economy/ZEKTGameplaySettings.h"
 #include "game/sceneflow/ZEKTApplication.h"
 
 namespace game {

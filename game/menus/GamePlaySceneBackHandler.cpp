@@ -1,6 +1,6 @@
 #include "game/menus/GamePlaySceneBackHandler.h"
 
-#include "game/ZEKTAds/AdInitializer.h"
+#include "game/ads/AdInitializer.h"
 
 namespace game {
 

@@ -7,9 +7,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/io/PreferenceStore.h"
-#include "game/ZEKTAds/AdInitializer.h"
-#include "game/gameplay/StoredKeys.h"
-#include "game/sceneflow/SceneNames.h"
+#include "game/ads/AdInitializer.h"
+#include "game/base/SceneNames.h"
+#include "game/base/StoredKeys.h"
 #include "game/sceneflow/ZEKTApplication.h"
 
 namespace game {
@@ -25,11 +25,7 @@ void FindIfUnset(engine::ObjectHandle& screen, const char* name) {
     }
 }
 
-void SetShown(const engine::ObjectHandle& screen, bool shown) {
-    if (engine::SceneObject* o = screen.Get()) {
-        o->SetActive(shown);
-    }
-}
+using engine::SetShown;
 
 }  // namespace
 

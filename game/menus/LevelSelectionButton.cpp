@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
-#include "game/menus/MenuObjects.h"
+#include "game/base/MenuObjects.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ void LevelSelectionButton::SetOpen(bool open) {
     if (auto* toggle = Owner().GetComponent<engine::Toggle>()) {
         toggle->SetInteractable(open);
     }
-    menu::Show(Lock, !open);
+    menu::SetShown(Lock, !open);
 }
 
 void LevelSelectionButton::LockButton() {

@@ -4,9 +4,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "game/ZEKTAds/AdInitializer.h"
-#include "game/gameplay/StoredKeys.h"
-#include "game/sceneflow/SceneNames.h"
+#include "game/ads/AdInitializer.h"
+#include "game/base/SceneNames.h"
+#include "game/base/StoredKeys.h"
 #include "game/sceneflow/ZEKTApplication.h"
 
 namespace game {
@@ -73,9 +73,7 @@ void MainMenuButtons::ShowGameCompleteAd() {
 }
 
 void MainMenuButtons::CloseRateUs() {
-    if (engine::SceneObject* panel = RateusDialogue.Get()) {
-        panel->SetActive(false);
-    }
+    engine::SetShown(RateusDialogue, false);
 }
 
 void MainMenuButtons::MoreAppsButtonClick() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/ZEKTAds/ApplicationBrand.h"
+#include "game/appservices/ApplicationBrand.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/menus/MainMenuHandler.h"
 
-#include "game/ZEKTAds/AdInitializer.h"
-#include "game/sceneflow/SceneNames.h"
+#include "game/ads/AdInitializer.h"
+#include "game/base/SceneNames.h"
 #include "game/sceneflow/ZEKTApplication.h"
 
 namespace game {
@@ -27,7 +27,7 @@ void MainMenuHandler::TestIconAdShow() {
     }
 }
 
-void MainMenuHandler::LoadScene(std::string name) {
+void MainMenuHandler::LoadScene(const std::string& name) {
     ZEKTApplication::LoadLevel(name);
 }
 

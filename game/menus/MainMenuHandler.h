@@ -12,7 +12,7 @@ class MainMenuHandler : public engine::Component {
     CROPLINE_COMPONENT(MainMenuHandler, engine::Component)
 public:
     // Through the loading scene to `name`.
-    void LoadScene(std::string name);
+    void LoadScene(const std::string& name);
     void LoadAdsTestSceneWithLoadingScreen();
     // The game-started ad event once the dispatcher is initialised; until then it calls
     // itself again after one second.

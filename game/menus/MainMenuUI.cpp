@@ -3,11 +3,11 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/platform/links/UrlOpener.h"
 #include "engine/scene/SceneManager.h"
-#include "game/ZEKTAds/AdInitializer.h"
-#include "game/ZEKTAds/AppLovinAdHander.h"
-#include "game/gameplay/StoredKeys.h"
-#include "game/menus/MenuObjects.h"
-#include "game/sceneflow/SceneNames.h"
+#include "game/ads/AdInitializer.h"
+#include "game/ads/AppLovinAdHander.h"
+#include "game/base/MenuObjects.h"
+#include "game/base/SceneNames.h"
+#include "game/base/StoredKeys.h"
 
 namespace game {
 
@@ -48,8 +48,8 @@ void MainMenuUI::Start() {
     if (!StoredKeys::Has(StoredKeys::Sound)) {
         StoredKeys::Set(StoredKeys::Sound, 0);
     }
-    menu::Show(loading, false);
-    menu::Show(Setting, false);
+    menu::SetShown(loading, false);
+    menu::SetShown(Setting, false);
     if (engine::Text* hello = HelloNameText.Get()) {
         hello->SetEnabled(false);
     }
@@ -67,8 +67,8 @@ void MainMenuUI::Start() {
 void MainMenuUI::InitSounds() {
     const bool muted = StoredKeys::Get(StoredKeys::GameSounds) != 0;
     engine::AudioListener::SetVolume(muted ? 0.0f : 1.0f);
-    menu::Show(SOn, !muted);
-    menu::Show(SOff, muted);
+    menu::SetShown(SOn, !muted);
+    menu::SetShown(SOff, muted);
     // The switch shows the stored state, so that its first press changes it.
     if (engine::Toggle* toggle = soundToggle.Get()) {
         toggle->SetIsOnWithoutNotify(!muted);
@@ -76,14 +76,14 @@ void MainMenuUI::InitSounds() {
 }
 
 void MainMenuUI::InitNameController() {
-    menu::Show(EnterNameFullScreen, false);
+    menu::SetShown(EnterNameFullScreen, false);
     if (StoredKeys::Get(StoredKeys::UserName).empty()) {
         StoredKeys::Set(StoredKeys::UserName, kDefaultName);
-        menu::Show(EnterNameFullScreen, true);
+        menu::SetShown(EnterNameFullScreen, true);
     }
     const std::string name = StoredKeys::Get(StoredKeys::UserName);
     if (name == kDefaultName) {
-        menu::Show(EnterNameFullScreen, true);
+        menu::SetShown(EnterNameFullScreen, true);
         return;
     }
     Greet(name);
@@ -94,11 +94,11 @@ void MainMenuUI::Greet(const std::string& name) {
         hello->SetEnabled(true);
         hello->text = kGreeting + name;
     }
-    menu::Show(NameField, false);
+    menu::SetShown(NameField, false);
 }
 
 void MainMenuUI::FullScreenNameController() {
-    menu::Show(EnterNameFullScreen, false);
+    menu::SetShown(EnterNameFullScreen, false);
     const std::string typed = menu::TextOf(InputTextFullScreen);
     Greet(typed);
     StoredKeys::Set(StoredKeys::UserName, typed);
@@ -111,11 +111,11 @@ void MainMenuUI::NameController() {
 }
 
 void MainMenuUI::Cross() {
-    menu::Show(EnterNameFullScreen, false);
+    menu::SetShown(EnterNameFullScreen, false);
 }
 
 void MainMenuUI::showFullNameScreen() {
-    menu::Show(EnterNameFullScreen, true);
+    menu::SetShown(EnterNameFullScreen, true);
 }
 
 void MainMenuUI::Click() {
@@ -130,36 +130,36 @@ void MainMenuUI::SoundToggleClick() {
     const bool on = toggle ? toggle->isOn() : true;
     engine::AudioListener::SetVolume(on ? 1.0f : 0.0f);
     StoredKeys::Set(StoredKeys::Sound, on ? 0 : 1);
-    menu::Show(SOff, !on);
-    menu::Show(SOn, on);
+    menu::SetShown(SOff, !on);
+    menu::SetShown(SOn, on);
     StoredKeys::Set(StoredKeys::GameSounds, on ? 0 : 1);
 }
 
 void MainMenuUI::SettingClick() {
     Click();
-    menu::Show(Setting, true);
+    menu::SetShown(Setting, true);
 }
 
 void MainMenuUI::BackClick() {
     Click();
-    menu::Show(Setting, false);
+    menu::SetShown(Setting, false);
 }
 
 void MainMenuUI::StoreClick() {
-    menu::Show(MainMenu, false);
-    menu::Show(VehicleSelection, true);
+    menu::SetShown(MainMenu, false);
+    menu::SetShown(VehicleSelection, true);
 }
 
 void MainMenuUI::PlayClick() {
-    menu::Show(Setting, false);
-    menu::Show(loading, true);
+    menu::SetShown(Setting, false);
+    menu::SetShown(loading, true);
     Click();
     engine::SceneManager::LoadScene(std::string(SceneNames::LevelSelection));
     AdInitializer::ShowStartButtonPressAdd();
     AdInitializer::LogLevelStartEvent(std::string(StoredKeys::LevelNo.name));
 }
 
-void MainMenuUI::openLink(std::string str) {
+void MainMenuUI::openLink(const std::string& str) {
     engine::UrlOpener::Open(str);
 }
 

@@ -54,7 +54,7 @@ public:
     void SoundToggleClick();
     void showFullNameScreen();
     // Opens the address in the system browser (web and store addresses only).
-    void openLink(std::string str);
+    void openLink(const std::string& str);
     // The maker's developer page in the app store.
     void MoreAppsButtonPressed();
     void ApplovinDebugger();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/sceneflow/SceneNames.h"
+#include "game/base/SceneNames.h"
 #include "game/sceneflow/ZEKTApplication.h"
 
 namespace game {

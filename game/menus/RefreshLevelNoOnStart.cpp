@@ -1,7 +1,7 @@
 #include "game/menus/RefreshLevelNoOnStart.h"
 
 #include "engine/core/SceneObject.h"
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/StoredKeys.h"
 
 namespace game {
 

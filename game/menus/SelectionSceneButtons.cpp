@@ -4,10 +4,10 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/scene/SceneManager.h"
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/SceneNames.h"
+#include "game/base/StoredKeys.h"
+#include "game/economy/ZEKTGameplaySettings.h"
 #include "game/menus/LevelSelectionButton.h"
-#include "game/menus/ZEKTGameplaySettings.h"
-#include "game/sceneflow/SceneNames.h"
 #include "game/sceneflow/ZEKTApplication.h"
 
 namespace game {
@@ -42,9 +42,7 @@ void SelectionSceneButtons::Start() {
         return;
     }
     for (const engine::ObjectHandle& parent : LevelButtonStyleParents) {
-        if (engine::SceneObject* p = parent.Get()) {
-            p->SetActive(false);
-        }
+        engine::SetShown(parent, false);
     }
     const bool styleExists =
         SelectedLevelButtonStyle >= 0 &&

@@ -1,6 +1,6 @@
 #include "game/menus/SelectionScreenBackHandler.h"
 
-#include "game/ZEKTAds/AdInitializer.h"
+#include "game/ads/AdInitializer.h"
 #include "game/menus/BackHandler.h"
 
 namespace game {

@@ -5,9 +5,9 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
-#include "game/gameplay/StoredKeys.h"
-#include "game/menus/MenuObjects.h"
-#include "game/sceneflow/SceneNames.h"
+#include "game/base/MenuObjects.h"
+#include "game/base/SceneNames.h"
+#include "game/base/StoredKeys.h"
 
 namespace game {
 
@@ -35,7 +35,7 @@ void SelectionUI::Bind(engine::TypeBuilder<SelectionUI>& t) {
 
 void SelectionUI::Start() {
     StoredKeys::Set(StoredKeys::TotalLevels, kGameLevelCount);
-    menu::Show(loading, false);
+    menu::SetShown(loading, false);
     LevelNo = StoredKeys::Get(StoredKeys::LevelNo);
     lockFrom = StoredKeys::Get(StoredKeys::LockFrom);
     engine::AudioListener::SetVolume(StoredKeys::Get(StoredKeys::GameSounds) != 0 ? 0.0f : 1.0f);
@@ -80,7 +80,7 @@ void SelectionUI::LevelBPressed(int LNo) {
 }
 
 void SelectionUI::NextClick() {
-    menu::Show(loading, true);
+    menu::SetShown(loading, true);
     if (SoundController* sounds = GameSounds.Get()) {
         sounds->PlayClick();
     }
@@ -88,7 +88,7 @@ void SelectionUI::NextClick() {
 }
 
 void SelectionUI::HomeClick() {
-    menu::Show(loading, true);
+    menu::SetShown(loading, true);
     if (SoundController* sounds = GameSounds.Get()) {
         sounds->PlayClick();
     }

@@ -1,6 +1,6 @@
 #include "game/menus/StoreSceneHandler.h"
 
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/StoredKeys.h"
 #include "game/menus/ProductSceneHandler.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
+#include "game/base/SceneNames.h"
 #include "game/sceneflow/LoadingFailureDisplay.h"
-#include "game/sceneflow/SceneNames.h"
 
 namespace game {
 
@@ -41,6 +41,8 @@ void ASyncSceneLoader::DemoSceneLoadAsync(std::string scene) {
     StartRoutine(CompleteDemoLoading(std::move(scene)));
 }
 
+// The routine keeps its own copy of the name: a reference would outlive the caller's string.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 engine::Routine ASyncSceneLoader::CompleteDemoLoading(std::string scene) {
     engine::Routine routine;
     routine.Wait(LoadingStartDelay)

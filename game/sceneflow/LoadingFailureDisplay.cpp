@@ -24,9 +24,7 @@ void LoadingFailureDisplay::Show(std::string text) {
     if (Message) {
         Message->text = std::move(text);
     }
-    if (engine::SceneObject* panel = Panel.Get()) {
-        panel->SetActive(true);
-    }
+    engine::SetShown(Panel, true);
 }
 
 bool LoadingFailureDisplay::IsShown() {

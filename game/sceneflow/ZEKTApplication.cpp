@@ -1,6 +1,6 @@
 #include "game/sceneflow/ZEKTApplication.h"
 
-#include "game/sceneflow/SceneNames.h"
+#include "game/base/SceneNames.h"
 #include "game/sceneflow/ZEKTSceneManager.h"
 
 namespace game {

@@ -2,9 +2,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/SceneNames.h"
+#include "game/base/StoredKeys.h"
 #include "game/sceneflow/LoadingFailureDisplay.h"
-#include "game/sceneflow/SceneNames.h"
 
 namespace game {
 

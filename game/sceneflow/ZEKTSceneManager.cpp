@@ -1,8 +1,8 @@
 #include "game/sceneflow/ZEKTSceneManager.h"
 
 #include "engine/scene/SceneManager.h"
-#include "game/gameplay/StoredKeys.h"
-#include "game/sceneflow/SceneNames.h"
+#include "game/base/SceneNames.h"
+#include "game/base/StoredKeys.h"
 
 namespace game {
 

@@ -23,9 +23,7 @@ void ChildEnablerDisplay::Start() {
         children_.push_back(child->Handle());
     }
     for (const engine::ObjectHandle& child : children_) {
-        if (engine::SceneObject* c = child.Get()) {
-            c->SetActive(false);
-        }
+        engine::SetShown(child, false);
     }
     const int n = static_cast<int>(children_.size());
     cycle_.Reset(displayType, n);

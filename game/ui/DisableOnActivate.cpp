@@ -8,9 +8,7 @@ CROPLINE_REGISTER_COMPONENT(DisableOnActivate)
 
 void DisableOnActivate::OnEnable() {
     for (const engine::ObjectHandle& h : ToDisable) {
-        if (engine::SceneObject* o = h.Get()) {
-            o->SetActive(false);
-        }
+        engine::SetShown(h, false);
     }
 }
 

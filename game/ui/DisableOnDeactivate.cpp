@@ -8,9 +8,7 @@ CROPLINE_REGISTER_COMPONENT(DisableOnDeactivate)
 
 void DisableOnDeactivate::OnDisable() {
     for (const engine::ObjectHandle& h : ToDisable) {
-        if (engine::SceneObject* o = h.Get()) {
-            o->SetActive(true);
-        }
+        engine::SetShown(h, true);
     }
 }
 

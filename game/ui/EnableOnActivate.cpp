@@ -8,9 +8,7 @@ CROPLINE_REGISTER_COMPONENT(EnableOnActivate)
 
 void EnableOnActivate::OnEnable() {
     for (const engine::ObjectHandle& h : ToEnable) {
-        if (engine::SceneObject* o = h.Get()) {
-            o->SetActive(true);
-        }
+        engine::SetShown(h, true);
     }
 }
 

@@ -20,9 +20,7 @@ void EnableWhenAllEnable::LateUpdate() {
         }
     }
     for (const engine::ObjectHandle& h : ToEnable) {
-        if (engine::SceneObject* o = h.Get()) {
-            o->SetActive(true);
-        }
+        engine::SetShown(h, true);
     }
     if (SelfDestructAfter) {
         engine::World::Current().Destroy(Owner());

@@ -201,7 +201,14 @@ std::vector<std::string> AllWithAppliers() {
         std::sort(out.begin(), out.end());
     };
     scan(engine::ContentPaths::Template("x").parent_path(), "template:", templates);
-    scan(engine::ContentPaths::Scene("x").parent_path(), "", scenes);
+    for (const auto& file : engine::ContentPaths::SceneFiles()) {
+        std::string text, why;
+        if (engine::FileReader::Read(file, engine::FileReader::Kind::Content, text, why) &&
+            text.find("\"ZEKTUIStyleApply\"") != std::string::npos) {
+            scenes.push_back(file.stem().string());
+        }
+    }
+    std::sort(scenes.begin(), scenes.end());
     templates.insert(templates.end(), scenes.begin(), scenes.end());
     return templates;
 }

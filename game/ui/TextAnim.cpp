@@ -1,7 +1,7 @@
 #include "game/ui/TextAnim.h"
 
 #include "engine/core/Routine.h"
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/StoredKeys.h"
 
 namespace game {
 

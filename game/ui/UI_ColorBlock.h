@@ -4,7 +4,7 @@
 
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/math/Color.h"
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/StoredKeys.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/ZEKTAds/BrandsFileReader.h"
+#include "game/ads/BrandsFileReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const game::BrandsFileReadResult result =

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
-#include "game/menus/LevelContainer.h"
+#include "game/savefile/LevelContainer.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/menus/UserData.h"
+#include "game/savefile/UserData.h"
 
 namespace {
 

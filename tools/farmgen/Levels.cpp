@@ -83,7 +83,26 @@ const LevelRow kLevels[30] = {
     {Milk, nullptr, 0, "Deliver milk cartons to the city"},
 };
 
-J Level(const LevelRow& r) {
+// Wheat below level 10, rice for 11 to 15, cotton for 10 and from 16 on.
+const char* CropOf(int index) {
+    if (index < 10) {
+        return "Wheat";
+    }
+    return index >= 11 && index <= 15 ? "Rice" : "Cotton";
+}
+
+// The map marker that leads a harvest level's harvester to its crop once the cutter is on.
+int CutterMapPointOf(int index) {
+    if (index == 0 || index == 21) {
+        return 2;
+    }
+    return index == 14 || index == 27 ? 23 : 17;
+}
+
+// The harvest-and-store level whose trolley leads on to the storage house.
+constexpr int kStoreLevel = 8;
+
+J Level(const LevelRow& r, int index) {
     J l;
     const char* start = "/Places/StartTrolley";
     switch (r.kind) {
@@ -152,6 +171,17 @@ J Level(const LevelRow& r) {
     if (r.transport) {
         l["TransportPosition"] = r.transport;
     }
+    l["Crop"] = CropOf(index);
+    if (r.kind == Harvest) {
+        l["CutterMapPoint"] = CutterMapPointOf(index);
+    }
+    if (index == kStoreLevel) {
+        l["TrolleyLeadsToStore"] = true;
+    }
+    // On the way of levels 10 to 13 the HideArrow trigger also shows arrow 17.
+    if (index >= 10 && index <= 13) {
+        l["HideArrowShowsNext"] = true;
+    }
     return l;
 }
 
@@ -167,8 +197,8 @@ J Paths(const std::string& prefix, int n) {
 
 J Hub() {
     J levels = J::array();
-    for (const LevelRow& r : kLevels) {
-        levels.push_back(Level(r));
+    for (int i = 0; i < 30; ++i) {
+        levels.push_back(Level(kLevels[i], i));
     }
     J gc = Obj("GameController");
     Comp(gc, "GamePlayController",

@@ -120,8 +120,6 @@ btRigidBody* BulletBody(const Rigidbody& body);
 
 namespace engine {
 
-class RuleDispatcher;
-
 struct PhysicsWorld::State {
     State();
     ~State();

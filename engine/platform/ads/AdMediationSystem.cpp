@@ -1,5 +1,6 @@
 #include "engine/platform/ads/AdMediationSystem.h"
 
+#include "engine/core/FrameOrder.h"
 #include "engine/core/SystemRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/platform/ads/AdMediationSdk.h"
@@ -21,6 +22,6 @@ void AdMediationSystem::AfterUpdate() {
     AdMediationSdk::Instance().Pump();
 }
 
-CROPLINE_REGISTER_SYSTEM(AdMediationSystem, "ads", 900, false)
+CROPLINE_REGISTER_SYSTEM(AdMediationSystem, "ads", engine::frame_order::kAdMediationSystem, false)
 
 }  // namespace engine

@@ -15,8 +15,8 @@
 namespace engine {
 namespace {
 
-RectTransform* Rect(SceneObject& o, Vector2 anchorMin, Vector2 anchorMax, Vector2 size, Vector2 position,
-                    Vector2 pivot = {0.5f, 0.5f}) {
+RectTransform* Rect(SceneObject& o, Vector2 anchorMin, Vector2 anchorMax, Vector2 size,
+                    Vector2 position, Vector2 pivot = {0.5f, 0.5f}) {
     auto* rt = o.AddComponent<RectTransform>();
     rt->anchorMin = anchorMin;
     rt->anchorMax = anchorMax;
@@ -30,8 +30,8 @@ SceneObject* Child(SceneObject& parent, const char* name) {
     return parent.GetScene()->CreateObject(name, &parent);
 }
 
-Text* Label(SceneObject& parent, const char* name, int size, Vector2 anchorMin, Vector2 anchorMax, Vector2 box,
-            Vector2 position, Color colour = Color::White()) {
+Text* Label(SceneObject& parent, const char* name, int size, Vector2 anchorMin, Vector2 anchorMax,
+            Vector2 box, Vector2 position, Color colour = Color::White()) {
     SceneObject* o = Child(parent, name);
     Rect(*o, anchorMin, anchorMax, box, position);
     auto* t = o->AddComponent<Text>();
@@ -50,11 +50,16 @@ T* Get(const ObjectHandle& h) {
 
 const char* Title(AdFormat format) {
     switch (format) {
-        case AdFormat::Interstitial: return "Advertisement";
-        case AdFormat::Rewarded: return "Rewarded video";
-        case AdFormat::RewardedInterstitial: return "Rewarded advertisement";
-        case AdFormat::AppOpen: return "Welcome advertisement";
-        case AdFormat::Banner: return "Banner";
+        case AdFormat::Interstitial:
+            return "Advertisement";
+        case AdFormat::Rewarded:
+            return "Rewarded video";
+        case AdFormat::RewardedInterstitial:
+            return "Rewarded advertisement";
+        case AdFormat::AppOpen:
+            return "Welcome advertisement";
+        case AdFormat::Banner:
+            return "Banner";
     }
     return "Advertisement";
 }
@@ -62,8 +67,9 @@ const char* Title(AdFormat format) {
 std::string Countdown(const FullScreenAdView& ad) {
     if (ad.secondsLeft > 0.0f) {
         int s = static_cast<int>(std::ceil(ad.secondsLeft));
-        return (ad.format == AdFormat::Rewarded || ad.format == AdFormat::RewardedInterstitial ? "Reward in "
-                                                                                                 : "Ad ends in ") +
+        return (ad.format == AdFormat::Rewarded || ad.format == AdFormat::RewardedInterstitial
+                    ? "Reward in "
+                    : "Ad ends in ") +
                std::to_string(s) + " s";
     }
     return ad.rewardEarned ? "Reward earned" : "Ad finished";
@@ -102,15 +108,22 @@ void AdOverlay::Build() {
     SceneObject* panel = Child(*root, "FullScreenAd");
     Rect(*panel, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     panel->AddComponent<Image>()->color = Color(0.08f, 0.1f, 0.12f, 0.96f);
-    panel->AddComponent<Button>()->onClick.AddListener([] { AdMediationSdk::Instance().ClickAd(); });
-    title_ = Label(*panel, "Title", 44, {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 80}, {0, 60})->Owner().Handle();
+    panel->AddComponent<Button>()->onClick.AddListener(
+        [] { AdMediationSdk::Instance().ClickAd(); });
+    title_ = Label(*panel, "Title", 44, {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 80}, {0, 60})
+                 ->Owner()
+                 .Handle();
     countdown_ = Label(*panel, "Countdown", 30, {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 60}, {0, -20},
-                       Color(0.85f, 0.9f, 0.95f, 1))->Owner().Handle();
+                       Color(0.85f, 0.9f, 0.95f, 1))
+                     ->Owner()
+                     .Handle();
     SceneObject* close = Child(*panel, "Close");
     Rect(*close, {1, 1}, {1, 1}, {140, 56}, {-24, -24}, {1, 1});
     close->AddComponent<Image>()->color = Color(0.9f, 0.9f, 0.9f, 1);
-    close->AddComponent<Button>()->onClick.AddListener([] { AdMediationSdk::Instance().CloseAd(); });
-    Label(*close, "Text", 26, {0, 0}, {1, 1}, {0, 0}, {0, 0}, Color(0.1f, 0.1f, 0.1f, 1))->text = "Close";
+    close->AddComponent<Button>()->onClick.AddListener(
+        [] { AdMediationSdk::Instance().CloseAd(); });
+    Label(*close, "Text", 26, {0, 0}, {1, 1}, {0, 0}, {0, 0}, Color(0.1f, 0.1f, 0.1f, 1))->text =
+        "Close";
     closeButton_ = close->Handle();
     panel->SetActive(false);
     adPanel_ = panel->Handle();
@@ -143,7 +156,8 @@ void AdOverlay::Build() {
     closeDebugger->AddComponent<Image>()->color = Color(0.9f, 0.9f, 0.9f, 1);
     closeDebugger->AddComponent<Button>()->onClick.AddListener(
         [] { AdMediationSdk::Instance().CloseMediationDebugger(); });
-    Label(*closeDebugger, "Text", 24, {0, 0}, {1, 1}, {0, 0}, {0, 0}, Color(0.1f, 0.1f, 0.1f, 1))->text = "Close";
+    Label(*closeDebugger, "Text", 24, {0, 0}, {1, 1}, {0, 0}, {0, 0}, Color(0.1f, 0.1f, 0.1f, 1))
+        ->text = "Close";
     debugger->SetActive(false);
     debugger_ = debugger->Handle();
 }
@@ -164,8 +178,12 @@ void AdOverlay::ShowAd(const FullScreenAdView& ad) {
     }
 }
 
-void AdOverlay::FullScreenAdOpened(const FullScreenAdView& ad) { ShowAd(ad); }
-void AdOverlay::FullScreenAdChanged(const FullScreenAdView& ad) { ShowAd(ad); }
+void AdOverlay::FullScreenAdOpened(const FullScreenAdView& ad) {
+    ShowAd(ad);
+}
+void AdOverlay::FullScreenAdChanged(const FullScreenAdView& ad) {
+    ShowAd(ad);
+}
 
 void AdOverlay::FullScreenAdClosed() {
     if (SceneObject* panel = adPanel_.Get()) {
@@ -197,7 +215,8 @@ void AdOverlay::DebuggerChanged(const std::vector<AdUnitStatus>& units) {
     std::string text;
     for (const AdUnitStatus& u : units) {
         // Unit ids are identifiers: show only their last four characters.
-        std::string id = u.adUnitId.size() > 4 ? "..." + u.adUnitId.substr(u.adUnitId.size() - 4) : u.adUnitId;
+        std::string id =
+            u.adUnitId.size() > 4 ? "..." + u.adUnitId.substr(u.adUnitId.size() - 4) : u.adUnitId;
         text += std::string(AdFormatName(u.format)) + "  " + id + "  " + AdUnitStateName(u.state) +
                 "  loads " + std::to_string(u.loadRequests) + "  shows " + std::to_string(u.shows) +
                 (u.lastError.empty() ? "" : "  last error " + u.lastError) + "\n";

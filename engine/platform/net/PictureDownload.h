@@ -9,10 +9,10 @@
 namespace engine {
 
 struct PictureDownloadLimits {
-    double timeoutSeconds = 15.0;            // the whole transfer, redirects included
-    std::size_t maxBytes = 2 * 1024 * 1024;  // of the picture file
+    double timeoutSeconds = 15.0;              // the whole transfer, redirects included
+    std::size_t maxBytes = 2UL * 1024 * 1024;  // of the picture file
     // Of the decoded picture: a small file may still unpack into a huge image.
-    std::size_t maxPixels = 4096 * 4096;
+    std::size_t maxPixels = 4096UL * 4096;
 };
 
 // One picture fetched by address and decoded (PNG, JPEG or GIF) into RGBA pixels.

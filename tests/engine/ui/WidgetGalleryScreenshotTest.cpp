@@ -19,9 +19,10 @@ struct Probe {
 TEST(WidgetGalleryScreenshot, ShowsEveryWidgetAtItsPlace) {
     std::string dir = ::testing::TempDir();
     std::string shot = dir + "gallery.png";
-    std::string cmd = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + CROPLINE_CROPLINE_BINARY +
-                      " --offscreen --scene WidgetGallery --frames 30 --screenshot " + shot + " --data-dir " + dir +
-                      "gallery-data --fresh-data > /dev/null 2>&1";
+    std::string cmd = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") +
+                      CROPLINE_CROPLINE_BINARY +
+                      " --offscreen --scene WidgetGallery --frames 30 --screenshot " + shot +
+                      " --data-dir " + dir + "gallery-data --fresh-data > /dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     engine::ImageData image;
     std::string error;

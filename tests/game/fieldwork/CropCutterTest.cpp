@@ -1,7 +1,7 @@
 #include "game/fieldwork/CropCutter.h"
 
 #include "engine/core/Log.h"
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/StoredKeys.h"
 #include "tests/game/fieldwork/FieldworkFixture.h"
 
 namespace fieldworktest {
@@ -9,8 +9,9 @@ namespace {
 
 class CropCutterTest : public FieldworkFixture {
 protected:
-    void SetUpLevel(int levelNo, bool store = false) {
+    void SetUpLevel(int levelNo, bool store = false, int cutterMarker = 17) {
         game::LevelInfo level;
+        level.CutterMapPoint = cutterMarker;
         level.doesCultivates = true;
         level.MinCropsToCultivate = 50;
         level.cultivateAndStore = store;
@@ -62,13 +63,13 @@ TEST_F(CropCutterTest, CropTouchedWhileRaisedIsNotCountedAndCanBeCutLater) {
     EXPECT_EQ(cutter->CropsCultivated, 1);
 }
 
-TEST_F(CropCutterTest, AttachGuidanceFollowsTheLevelIndex) {
-    for (auto [level, marker] : {std::pair{0, 2}, {21, 2}, {14, 23}, {27, 23}, {5, 17}}) {
-        SetUpLevel(level);
+TEST_F(CropCutterTest, AttachGuidanceShowsTheLevelsCutterMarker) {
+    for (int marker : {2, 23, 17}) {
+        SetUpLevel(0, false, marker);
         cutter->CutterAttachBtnClick();
         EXPECT_EQ(Objective(), "Harvest Your Crops");
         EXPECT_TRUE(ArrowShown(16));
-        EXPECT_TRUE(MarkerShown(marker)) << level;
+        EXPECT_TRUE(MarkerShown(marker)) << marker;
         world.ReplaceActiveScene(std::make_unique<engine::Scene>("Empty"));
     }
 }

@@ -7,8 +7,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Text.h"
+#include "game/base/StoredKeys.h"
 #include "game/gameplay/GamePlayController.h"
-#include "game/gameplay/StoredKeys.h"
 #include "tests/game/gameplay/GameplayFixture.h"
 
 namespace fieldworktest {

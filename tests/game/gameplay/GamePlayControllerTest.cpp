@@ -117,7 +117,7 @@ TEST_F(GamePlayControllerTest, TransportLevelMovesTheSalePointToTheLevelsPositio
               At("/Places/SalePointNorth")->GetTransform().Position());
 }
 
-TEST_F(GamePlayControllerTest, CropKindAndParticleTintFollowTheLevelIndex) {
+TEST_F(GamePlayControllerTest, CropKindAndParticleTintFollowTheLevelsRecord) {
     struct Case {
         int level;
         CropKind kind;
@@ -128,18 +128,17 @@ TEST_F(GamePlayControllerTest, CropKindAndParticleTintFollowTheLevelIndex) {
         {9, CropKind::Wheat, "Wheat", {1.0f, 0.4392157f, 0.0f, 1.0f}},
         {10, CropKind::Cotton, "Cotton", {1, 1, 1, 1}},
         {11, CropKind::Rice, "Rice", {0.6078431f, 0.7215686f, 0.2862745f, 1.0f}},
-        {15, CropKind::Rice, "Rice", {0.6078431f, 0.7215686f, 0.2862745f, 1.0f}},
-        {16, CropKind::Cotton, "Cotton", {1, 1, 1, 1}},
         {0, CropKind::Wheat, "Wheat", {1.0f, 0.4392157f, 0.0f, 1.0f}},
+        {15, CropKind::Wheat, "Wheat", {1.0f, 0.4392157f, 0.0f, 1.0f}},  // no record
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(GamePlayController::CropKindForLevel(c.level), c.kind) << c.level;
         auto crop = std::make_shared<engine::Material>();
         auto grain = std::make_shared<engine::Material>();
         Load(c.level);
         hub->CropMaterials = {engine::AssetRef<engine::Material>(crop, "TestCrop")};
         hub->WheatparticlesHarvester = engine::AssetRef<engine::Material>(grain, "TestGrain");
         Frames(1);
+        EXPECT_EQ(hub->SelectedLevelInfo.Crop, c.kind) << c.level;
         EXPECT_EQ(crop->mainTexture.Name(), c.texture) << c.level;
         EXPECT_EQ(grain->GetColor("_TintColor"), c.tint) << c.level;
     }

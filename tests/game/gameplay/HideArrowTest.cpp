@@ -1,9 +1,9 @@
 #include "game/gameplay/HideArrow.h"
 
 #include "engine/physics/BoxCollider.h"
+#include "game/base/StoredKeys.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/HideObject.h"
-#include "game/gameplay/StoredKeys.h"
 #include "tests/game/gameplay/GameplayFixture.h"
 
 namespace game {
@@ -15,6 +15,9 @@ protected:
         StoredKeys::Set(StoredKeys::LevelNo, level);
         engine::SceneObject* hubObject = Make("GameController");
         hub = hubObject->AddComponent<GamePlayController>();
+        // The farm's records: only levels 10 to 13 lead on to the second land.
+        hub->Levels.resize(static_cast<std::size_t>(level) + 1);
+        hub->Levels.back().HideArrowShowsNext = level >= 10 && level <= 13;
         for (int i = 0; i < 24; ++i) {
             hub->Arrows.push_back(Make("Arrow" + std::to_string(i))->Handle());
         }

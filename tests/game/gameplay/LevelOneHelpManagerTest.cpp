@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/StoredKeys.h"
+#include "game/gameplay/GamePlayController.h"
 #include "tests/game/gameplay/GameplayFixture.h"
 
 namespace game {
@@ -10,9 +11,11 @@ namespace {
 
 class LevelOneHelpManagerTest : public gameplaytest::GameplayFixture {
 protected:
-    // One gameplay start: a fresh scene with the hints and the manager, one frame run.
+    // One gameplay start: a fresh scene with the hub (which reads the stored level), the
+    // hints and the manager, one frame run.
     void StartScene() {
         world.ReplaceActiveScene(std::make_unique<engine::Scene>("GamePlay"));
+        Make("GameController")->AddComponent<GamePlayController>();
         hints.clear();
         engine::SceneObject* host = Make("Help", nullptr, false);
         auto* help = host->AddComponent<LevelOneHelpManager>();

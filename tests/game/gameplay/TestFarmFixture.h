@@ -8,8 +8,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/UIEventSystem.h"
+#include "game/base/StoredKeys.h"
 #include "game/gameplay/GamePlayController.h"
-#include "game/gameplay/StoredKeys.h"
 #include "tests/game/gameplay/GameplayFixture.h"
 
 namespace gameplaytest {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/gameplay/TutorialCompleteTests.h"
+#include "game/gameplay/TutorialCompleteHooks.h"
 #include "tests/game/gameplay/GameplayFixture.h"
 
 namespace game {
@@ -29,12 +29,12 @@ protected:
             step.Delay = 0.5f;
             manager->Tutorial.push_back(step);
         }
-        tests = host->AddComponent<TutorialCompleteTests>();
+        tests = host->AddComponent<TutorialCompleteHooks>();
         tests->Manager = manager;
     }
 
     TutorialManager* manager = nullptr;
-    TutorialCompleteTests* tests = nullptr;
+    TutorialCompleteHooks* tests = nullptr;
     engine::SceneObject* ui = nullptr;
     std::vector<engine::SceneObject*> hints, controls, done;
 };
@@ -84,7 +84,7 @@ TEST_F(TutorialManagerTest, LastStepFinishesTheTutorialAtAnyTime) {
 TEST_F(TutorialManagerTest, TheTestHooksRemoveThemselves) {
     tests->AllHelpDone();
     Frames(1);
-    EXPECT_EQ(world.FindObjectOfType<TutorialCompleteTests>(), nullptr);
+    EXPECT_EQ(world.FindObjectOfType<TutorialCompleteHooks>(), nullptr);
     EXPECT_NE(world.FindObjectOfType<TutorialManager>(), nullptr);
 }
 

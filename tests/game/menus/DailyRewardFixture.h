@@ -4,8 +4,8 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/ui/LayoutGroup.h"
-#include "game/menus/DailyRewardDialogueHandler.h"
-#include "game/menus/DailyRewardsHandler.h"
+#include "game/rewards/DailyRewardDialogueHandler.h"
+#include "game/rewards/DailyRewardsHandler.h"
 #include "tests/game/menus/MenusFixture.h"
 
 namespace menustest {

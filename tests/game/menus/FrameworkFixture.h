@@ -16,11 +16,11 @@
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
-#include "game/ZEKTAds/AdsTestEnvironment.h"
-#include "game/gameplay/StoredKeys.h"
+#include "game/ads/AdsTestEnvironment.h"
+#include "game/base/StoredKeys.h"
+#include "game/economy/ZEKTGameplaySettings.h"
 #include "game/menus/GameplayScreensHandler.h"
-#include "game/menus/RatingSystem.h"
-#include "game/menus/ZEKTGameplaySettings.h"
+#include "game/rating/RatingSystem.h"
 #include "game/sceneflow/ZEKTApplication.h"
 
 // The framework screens in a fresh process of their own: the ads environment (stored values,

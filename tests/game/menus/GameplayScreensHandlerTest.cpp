@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/menus/FrameworkFixture.h"
-#include "game/menus/RandomCardGiftGenerator.h"
+#include "game/rewards/RandomCardGiftGenerator.h"
 
 namespace game {
 namespace {

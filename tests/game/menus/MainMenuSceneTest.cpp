@@ -7,7 +7,7 @@
 #include "engine/core/DeveloperMode.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ZEKTAds/BannerDisplayManager.h"
+#include "game/ads/BannerDisplayManager.h"
 #include "game/menus/FrameworkFixture.h"
 
 namespace game {

@@ -17,10 +17,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/ZEKTAds/AdInitializer.h"
-#include "game/ZEKTAds/AdServices.h"
-#include "game/gameplay/StoredKeys.h"
-#include "game/menus/ZEKTGameplaySettings.h"
+#include "game/ads/AdInitializer.h"
+#include "game/ads/AdServices.h"
+#include "game/base/StoredKeys.h"
+#include "game/economy/ZEKTGameplaySettings.h"
 
 // Shared set-up of the menu tests: a world with a scene manager, an empty in-memory store, a fresh
 // run (no daily reward check yet, default gameplay settings), the normal clock, full listener

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/menus/ProductsPurchaseHandler.h"
+#include "game/economy/ProductsPurchaseHandler.h"
 #include "tests/game/menus/MenusFixture.h"
 
 namespace menustest {

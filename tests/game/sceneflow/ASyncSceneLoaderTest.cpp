@@ -6,7 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/StoredKeys.h"
 #include "game/sceneflow/LoadingFailureDisplay.h"
 #include "tests/game/sceneflow/SceneflowFixture.h"
 

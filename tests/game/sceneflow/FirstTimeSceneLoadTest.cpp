@@ -1,7 +1,7 @@
 #include "game/sceneflow/FirstTimeSceneLoad.h"
 
 #include "engine/core/SceneObject.h"
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/StoredKeys.h"
 #include "tests/game/sceneflow/SceneflowFixture.h"
 
 namespace game {

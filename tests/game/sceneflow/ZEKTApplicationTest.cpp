@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/core/SceneObject.h"
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/StoredKeys.h"
 #include "game/sceneflow/SceneLoader.h"
 #include "game/sceneflow/ZEKTSceneManager.h"
 #include "tests/game/sceneflow/SceneflowFixture.h"

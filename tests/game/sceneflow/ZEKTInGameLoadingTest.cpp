@@ -1,6 +1,6 @@
 #include "game/sceneflow/ZEKTInGameLoading.h"
 
-#include "game/gameplay/StoredKeys.h"
+#include "game/base/StoredKeys.h"
 #include "game/sceneflow/LoadingFailureDisplay.h"
 #include "tests/game/sceneflow/SceneflowFixture.h"
 

@@ -66,8 +66,8 @@ TEST_F(TextFitTest, NoShownTextIsCutOffOnAnySceneOrTemplate) {
     UseGameContent();
     const std::filesystem::path content = engine::ContentPaths::Root();
     std::vector<std::string> sceneNames, templateNames;
-    for (const auto& e : std::filesystem::directory_iterator(content / "scenes")) {
-        sceneNames.push_back(e.path().stem().string());
+    for (const auto& file : engine::ContentPaths::SceneFiles()) {
+        sceneNames.push_back(file.stem().string());
     }
     for (const auto& e : std::filesystem::directory_iterator(content / "templates")) {
         templateNames.push_back(e.path().stem().string());
