@@ -24,8 +24,8 @@
 #include "engine/scene/SceneManager.h"
 #include "game/ads/ScheduleLint.h"
 #include "game/autoplay/Pilot.h"
-#include "game/checks/FarmContentCheck.h"
 #include "game/checks/ContentFileCheck.h"
+#include "game/checks/FarmContentCheck.h"
 #include "game/ui/StyleAuthoring.h"
 
 namespace {

@@ -123,9 +123,10 @@ bool CheckContent(std::vector<ContentError>& problems, std::size_t* checkedFiles
         std::transform(folded.begin(), folded.end(), folded.begin(),
                        [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
         if (auto [seen, fresh] = byFoldedPath.emplace(folded, file); !fresh) {
-            problems.push_back({file.string(), "",
-                                "the name differs from " + seen->second.filename().string() +
-                                    " only by case: the two would be one file on a case-blind disk"});
+            problems.push_back(
+                {file.string(), "",
+                 "the name differs from " + seen->second.filename().string() +
+                     " only by case: the two would be one file on a case-blind disk"});
         }
         if (auto [seen, fresh] = byName.emplace(file.stem().string(), file); !fresh) {
             problems.push_back(

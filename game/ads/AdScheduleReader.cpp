@@ -5,8 +5,8 @@
 #include <limits>
 #include <map>
 
-#include "game/ads/FailoverWalk.h"
 #include "game/ads/AdText.h"
+#include "game/ads/FailoverWalk.h"
 #include "game/ads/XmlWalk.h"
 
 namespace game {

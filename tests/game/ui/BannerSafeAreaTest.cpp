@@ -47,7 +47,8 @@ protected:
 
 TEST_F(BannerSafeAreaTest, NoTextOrPressableWidgetLiesUnderTheBanner) {
     const char* screens[] = {"MainMenu",        "LevelSelection",          "Store",
-                             "ProductPurchase", "FrameworkLevelSelection", "Gameplay", "GamePlay"};
+                             "ProductPurchase", "FrameworkLevelSelection", "Gameplay",
+                             "GamePlay"};
     const struct {
         int width, height;
     } sizes[] = {{1280, 720}, {960, 540}, {800, 450}, {640, 360}, {1688, 780}};

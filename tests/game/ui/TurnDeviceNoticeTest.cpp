@@ -21,7 +21,7 @@ TEST_F(FrameworkTest, TurnDeviceNoticeCoversTheGameWhileTheScreenIsUpright) {
     const struct {
         int width, height;
         bool covered;
-    } cases[] = {{1280, 720, false}, {405, 720, true}, {390, 844, true},
+    } cases[] = {{1280, 720, false}, {405, 720, true},  {390, 844, true},
                  {844, 390, false},  {720, 720, false}, {1280, 720, false}};
     for (const auto& c : cases) {
         engine::Screen::Set(c.width, c.height);
