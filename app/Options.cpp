@@ -33,6 +33,9 @@ const char* Usage() {
            "  --autoplay-guidance FILE  with --autoplay: write one line to FILE each time the\n"
            "                          objective, the shown arrows or the shown markers change\n"
            "  --offline               act as if there were no network connection\n"
+           "  --frame-stats           developer figures: per-pass render times, CPU and memory\n"
+           "                          on screen, printed when the run ends\n"
+           "  --quality N             draw at quality level N (0 Low, 1 Medium, 2 High) this run\n"
            "  --check-content         validate every scene, template and asset, then exit\n"
            "  --lint-schedule FILE    check an ad schedule file and list its problems\n"
            "  --author-styles [NAME...]  apply the UI styles to scenes (or template:NAME) and\n"
@@ -141,6 +144,16 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             o.autoplayGuidance = v;
         } else if (flag == "--offline") {
             o.offline = true;
+        } else if (flag == "--frame-stats") {
+            o.frameStats = true;
+        } else if (flag == "--quality") {
+            if (!value(v))
+                return false;
+            if (!Number(v, d) || d < 0 || d > 2 || d != static_cast<int>(d)) {
+                error = "--quality needs a level: 0 (Low), 1 (Medium) or 2 (High)";
+                return false;
+            }
+            o.quality = static_cast<int>(d);
         } else if (flag == "--author-styles") {
             o.authorStyles = true;
             while (i + 1 < argc && argv[i + 1][0] != '-') {

@@ -24,8 +24,10 @@ struct Options {
     std::string script;
     std::string screenshot;
     std::string lintSchedule;
-    bool offline = false;   // the network is taken as unreachable
-    bool autoplay = false;  // the pilot plays `autoplayLevels`
+    bool offline = false;     // the network is taken as unreachable
+    bool frameStats = false;  // the developer's frame figures on screen, printed at the end
+    int quality = -1;         // a rendering quality level for this run (-1: the saved one)
+    bool autoplay = false;    // the pilot plays `autoplayLevels`
     std::vector<int> autoplayLevels;
     std::string autoplayGuidance;  // the pilot writes each level's guidance changes here
     bool authorStyles = false;
