@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -56,6 +58,8 @@ struct RenderSystem::Impl {
     FrameStatsOverlay overlay;
     RenderFrame frameState{gpu, targets, timer};
     std::uint64_t frame = 0;
+    // Per camera with a target picture: the framebuffer it last drew into, and when.
+    std::unordered_map<const Camera*, std::pair<GLuint, std::uint64_t>> targetDrawn;
     RenderFrameStats last;
     bool drewScreen = false;
     bool farMeshes = true;
@@ -108,6 +112,7 @@ void RenderSystem::Impl::Drop(bool alive) {
     skyPass.Release(alive);
     uiPass.Release(alive);
     timer.Release(alive);
+    targetDrawn.clear();
     context = nullptr;
 }
 
@@ -155,6 +160,10 @@ void RenderSystem::Impl::Frame() {
         return a->depth < b->depth;
     });
     f.stats.cameras = static_cast<int>(cameras.size());
+    // A camera that went away forgets its picture's timing (a new one may reuse its address).
+    std::erase_if(targetDrawn, [&](const auto& entry) {
+        return std::find(cameras.begin(), cameras.end(), entry.first) == cameras.end();
+    });
 
     shadowPass.Draw(f, quality);
     f.stats.shadows = f.shadowsOn;
@@ -176,11 +185,19 @@ void RenderSystem::Impl::Frame() {
         if (!cam->targetTexture.empty()) {
             const RenderTargets::Target* t = targets.Ensure(
                 cam->targetTexture, std::max(1, cam->targetWidth), std::max(1, cam->targetHeight));
-            if (t) {
+            // A picture is drawn when new (or re-made) and then every few frames by the
+            // quality level; the UI shows the kept picture in between.
+            auto& [drawnInto, drawnAt] = targetDrawn[cam];
+            const auto interval =
+                static_cast<std::uint64_t>(std::max(1, quality.targetCameraInterval));
+            const bool due = t && (drawnInto != t->framebuffer || frame - drawnAt >= interval);
+            if (due) {
                 timer.Begin(RenderPass::MapCamera);
                 cameraPass.Draw(f, skyPass, *cam, t->framebuffer, t->width, t->height, 1.0f);
                 glFlush();
                 timer.End();
+                drawnInto = t->framebuffer;
+                drawnAt = frame;
             }
             continue;
         }

@@ -50,6 +50,10 @@ void ShadowPass::Draw(RenderFrame& frame, const QualityLevel& quality) {
     frame.shadowSize = map_.Size();
     Light* sun = Light::Sun();
     Camera* main = Camera::Main();
+    if (quality.shadowResolution <= 0 && map_.Size() > 0) {
+        map_.Release(true);  // a level without shadows keeps no shadow map
+        frame.shadowSize = 0;
+    }
     if (!sun || !main || sun->shadows == LightShadows::None || quality.shadowResolution <= 0 ||
         quality.shadowResolution == failedSize_) {
         return;

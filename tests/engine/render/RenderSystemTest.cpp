@@ -268,6 +268,42 @@ TEST_F(RenderSystemTest, MapCameraDrawsIntoItsNamedPicture) {
     EXPECT_PIXEL(screen, 120, 30, Color(0, 0, 1));
 }
 
+TEST_F(RenderSystemTest, MapCamerasRedrawAtTheQualityLevelsRate) {
+    AddCamera({0, 0, -60}, {0, 0, -100}, {0, 0, 1, 1});
+    engine::SceneObject* mapObject = Object("MapCamera", {0, 30, 0});
+    mapObject->GetTransform().SetEulerAngles({90, 0, 0});
+    auto* map = mapObject->AddComponent<engine::Camera>();
+    map->orthographic = true;
+    map->orthographicSize = 10;
+    map->targetTexture = "Minimap";
+    map->targetWidth = map->targetHeight = 32;
+    map->clearFlags = engine::CameraClearFlags::SolidColor;
+    AddBox("Field", {0, -0.5f, 0}, {0, 0.6f, 0, 1}, {40, 1, 40});
+    engine::MeshRenderer* marker = AddBox("Marker", {0, 0.5f, 0}, {1, 0, 0, 1}, {4, 1, 4});
+    auto centre = [&] {
+        engine::ImageData m;
+        EXPECT_TRUE(renderer.ReadRenderTarget("Minimap", m));
+        return m.Pixel(16, 16);
+    };
+    engine::QualitySettings::SetQualityLevel(0);  // every third frame
+    const int interval = engine::QualitySettings::Current().targetCameraInterval;
+    ASSERT_GT(interval, 1);
+    Draw();  // a new picture is drawn at once
+    EXPECT_TRUE(rendertest::Near(centre(), Color(1, 0, 0)));
+    marker->Owner().GetTransform().SetPosition({100, 0.5f, 0});
+    for (int i = 1; i < interval; ++i) {
+        Draw();
+        EXPECT_TRUE(rendertest::Near(centre(), Color(1, 0, 0))) << "frame " << i << " kept";
+    }
+    Draw();
+    EXPECT_TRUE(rendertest::Near(centre(), Color(0, 0.6f, 0))) << rendertest::Describe(centre());
+
+    engine::QualitySettings::SetQualityLevel(2);  // every frame
+    marker->Owner().GetTransform().SetPosition({0, 0.5f, 0});
+    Draw();
+    EXPECT_TRUE(rendertest::Near(centre(), Color(1, 0, 0))) << rendertest::Describe(centre());
+}
+
 TEST_F(RenderSystemTest, UiDrawsOnTopWithTexturesAndClipping) {
     AddCamera({0, 0, -5}, {0, 0, 0}, {0, 0, 0, 1});
     AddBox("Red", {0, 0, 0}, {1, 0, 0, 1}, {10, 10, 1});
