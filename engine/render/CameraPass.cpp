@@ -141,7 +141,7 @@ void CameraPass::BindSurface(RenderFrame& frame, Program& prog, const RenderView
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D,
                   frame.gpu.TextureFor(textureOverride ? textureOverride : m.MainTexture()));
-    if (m.detailTexture.IsSet()) {
+    if (m.detailTexture.IsSet() && frame.detailTextures) {
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, frame.gpu.TextureFor(m.DetailTexture()));
     }
@@ -317,7 +317,7 @@ void CameraPass::Draw(RenderFrame& frame, SkyPass& sky, const Camera& cam, GLuin
             bits |= kAlphaTest;
         if (m.doubleSided && !m.unlit)
             bits |= kTwoSided;
-        if (m.detailTexture.IsSet())
+        if (m.detailTexture.IsSet() && frame.detailTextures)
             bits |= kDetail;
         if (m.fog && env.fog && mode != RenderMode::Additive)
             bits |= kFog;

@@ -16,6 +16,8 @@ struct QualityLevel {
     // Cameras that draw into pictures (the minimap) redraw every this many frames; their
     // picture is kept in between.
     int targetCameraInterval = 1;
+    // Materials' detail textures (a second texture fetch on every pixel of the ground).
+    bool detailTextures = true;
 };
 
 // The ordered quality levels, from cheapest; level 1 is the default. Changing the level

@@ -27,6 +27,7 @@ struct RenderFrame {
     PassTimer& timer;
     RenderFrameStats stats;
     bool farMeshes = true;
+    bool detailTextures = true;  // the quality level draws materials' detail textures
 
     std::vector<const StaticBatcher::Batch*> batches;  // static and dynamic
     std::vector<MeshRenderer*> dynamicMeshes;

@@ -127,6 +127,7 @@ void RenderSystem::Impl::Frame() {
     timer.BeginFrame();
     gpu.BeginFrame(frame);
     const QualityLevel& quality = QualitySettings::Current();
+    f.detailTextures = quality.detailTextures;
 
     // Sort what is live into batched, single and generated renderers.
     for (Renderer* r : RenderRegistry::Renderers()) {
