@@ -163,6 +163,7 @@ void RunFarm(benchmark::State& state, int level, int fieldSide) {
     const char* full = std::getenv("CROPLINE_BENCH_FULL_DETAIL");
     const bool fullDetail = full && std::string(full) == "1";
     renderer.SetFarMeshes(!fullDetail);
+    renderer.SetGpuTiming(true);
     for (int i = 0; i < 30; ++i) {  // batches built, textures uploaded, caches warm
         world->Frame(1.0f / 60.0f);
         renderer.Finish();

@@ -54,11 +54,11 @@ double PassTimes::GpuTotal() const {
 }
 
 void PassTimer::Init() {
-    gpu_ = false;
+    gpu_ = available_ = false;
     if (glQueryCounterEXT && glGetQueryObjectui64vEXT && glGetQueryivEXT) {
         GLint bits = 0;
         glGetQueryivEXT(GL_TIMESTAMP_EXT, GL_QUERY_COUNTER_BITS_EXT, &bits);
-        gpu_ = bits > 0;
+        available_ = bits > 0;
         glGetError();  // a driver that refuses the question leaves an error behind
     }
 }
@@ -70,7 +70,7 @@ void PassTimer::Release(bool contextAlive) {
         }
         f = GpuFrame{};
     }
-    gpu_ = false;
+    gpu_ = available_ = false;
     inFrame_ = false;
     stack_.clear();
 }
@@ -81,7 +81,12 @@ void PassTimer::BeginFrame() {
     current_ = RenderPass::Prepare;
     inFrame_ = true;
     mark_ = ThreadCpuMs();
+    gpu_ = GpuTiming();
     if (!gpu_) {
+        for (GpuFrame& f : gpuFrames_) {
+            f.pending = false;  // results of an earlier timing run are stale now
+        }
+        last_.gpuValid = false;
         return;
     }
     // Collect the oldest frame whose timestamps the driver has finished; a disjoint event

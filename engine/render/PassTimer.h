@@ -45,7 +45,11 @@ public:
     // GL_EXT_disjoint_timer_query with timestamps.
     void Init();
     void Release(bool contextAlive);
-    bool GpuTiming() const { return gpu_; }
+    // Whether the driver can time passes; they are timed only while someone asks
+    // (SetGpuTiming), so that a player's frames carry no queries.
+    bool GpuTimingAvailable() const { return available_; }
+    void SetGpuTiming(bool on) { wanted_ = on; }
+    bool GpuTiming() const { return available_ && wanted_; }
 
     void BeginFrame();
     void Begin(RenderPass pass);
@@ -67,7 +71,9 @@ private:
     };
     static constexpr int kGpuFrames = 4;
 
-    bool gpu_ = false;
+    bool available_ = false;
+    bool wanted_ = false;
+    bool gpu_ = false;  // this frame places queries
     bool inFrame_ = false;
     std::vector<RenderPass> stack_;
     RenderPass current_ = RenderPass::Prepare;

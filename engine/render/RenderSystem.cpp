@@ -63,6 +63,7 @@ struct RenderSystem::Impl {
     RenderFrameStats last;
     bool drewScreen = false;
     bool farMeshes = true;
+    bool gpuTimingAsked = false;
 
     bool Init(SDL_GLContext ctx);
     void Drop(bool alive);
@@ -124,6 +125,7 @@ void RenderSystem::Impl::Frame() {
     if (FrameStatsOverlay::Enabled() && frame > 1) {
         FrameStatsOverlay::Record(timer.Last(), last, timer.GpuTiming());  // swap included
     }
+    timer.SetGpuTiming(gpuTimingAsked || FrameStatsOverlay::Enabled());
     timer.BeginFrame();
     gpu.BeginFrame(frame);
     const QualityLevel& quality = QualitySettings::Current();
@@ -293,6 +295,10 @@ const PassTimes& RenderSystem::LastPassTimes() const {
 
 bool RenderSystem::GpuTiming() const {
     return impl_->timer.GpuTiming();
+}
+
+void RenderSystem::SetGpuTiming(bool on) {
+    impl_->gpuTimingAsked = on;
 }
 
 void RenderSystem::AddPresentTime(double cpuMs) {

@@ -36,6 +36,9 @@ public:
     // last frame drawn; the swap's CPU time arrives through AddPresentTime.
     const PassTimes& LastPassTimes() const;
     bool GpuTiming() const;
+    // GPU timestamps around the passes (where the driver has them): off by default, on
+    // while the developer overlay shows or a benchmark asks.
+    void SetGpuTiming(bool on);
     // The window's buffer swap of the frame just drawn took `cpuMs` of this thread's CPU:
     // counted in its present pass.
     void AddPresentTime(double cpuMs);

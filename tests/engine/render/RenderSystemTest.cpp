@@ -108,6 +108,22 @@ TEST_F(RenderSystemTest, EachPassIsTimedApartAndTheOverlayShowsTheFigures) {
         EXPECT_GT(cpu(p), 0.0) << engine::RenderPassName(p);
     }
     EXPECT_EQ(cpu(engine::RenderPass::Overlay), 0.0);  // off unless a developer asks
+    EXPECT_FALSE(t.gpuValid);                          // no queries unless asked for
+
+    // Asked for, GPU figures arrive a few frames late where the driver can time.
+    renderer.SetGpuTiming(true);
+    bool gpu = false;
+    for (int i = 0; i < 12 && !gpu; ++i) {
+        Draw();
+        renderer.Finish();
+        gpu = renderer.LastPassTimes().gpuValid;
+    }
+    EXPECT_EQ(gpu, renderer.GpuTiming());
+    renderer.SetGpuTiming(false);
+    Draw();
+    EXPECT_FALSE(renderer.LastPassTimes().gpuValid);
+    engine::QualitySettings::SetQualityLevel(1);
+    plain = Draw();
     const double before = cpu(engine::RenderPass::Present);
     renderer.AddPresentTime(1.5);
     EXPECT_DOUBLE_EQ(
