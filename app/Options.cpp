@@ -46,6 +46,9 @@ const char* Usage() {
            "  --autoplay-noise N      human mode's steering wander (0-1; implies\n"
            "                          --autoplay-human)\n"
            "  --offline               act as if there were no network connection\n"
+           "  --frame-stats           developer figures: per-pass render times, CPU and memory\n"
+           "                          on screen, printed when the run ends\n"
+           "  --quality N             draw at quality level N (0 Low, 1 Medium, 2 High) this run\n"
            "  --size WxH              window, offscreen or headless screen size in pixels\n"
            "                          (default 1280x720)\n"
            "  --developer             show the developer screens (ad tests, ad debugger,\n"
@@ -211,6 +214,14 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             if (!value(v))
                 return false;
             if (!ParseSize(flag, v, o.width, o.height, error))
+                return false;
+        } else if (flag == "--frame-stats") {
+            o.frameStats = true;
+        } else if (flag == "--quality") {
+            if (!value(v))
+                return false;
+            if (!FlagNumber(flag, v, 0, 2, "a quality level: 0 (Low), 1 (Medium) or 2 (High)",
+                            o.quality, error))
                 return false;
         } else if (flag == "--author-styles") {
             o.authorStyles = true;

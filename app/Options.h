@@ -24,8 +24,10 @@ struct Options {
     std::string script;
     std::string screenshot;
     std::string lintSchedule;
-    bool offline = false;  // the network is taken as unreachable
-    int width = 1280;      // the screen's size in pixels (window, offscreen target or headless)
+    bool offline = false;     // the network is taken as unreachable
+    bool frameStats = false;  // the developer's frame figures on screen, printed at the end
+    int quality = -1;         // a rendering quality level for this run (-1: the saved one)
+    int width = 1280;         // the screen's size in pixels (window, offscreen target or headless)
     int height = 720;
     bool developer = false;  // the developer screens are reachable from the menus
     bool autoplay = false;   // the pilot plays `autoplayLevels`

@@ -20,6 +20,8 @@
 #include "engine/platform/ads/AdMediationSdk.h"
 #include "engine/platform/ads/AdOverlay.h"
 #include "engine/platform/net/NetworkReachability.h"
+#include "engine/render/FrameStatsOverlay.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/scene/ContentCheck.h"
 #include "engine/scene/SceneManager.h"
 #include "game/ads/ScheduleLint.h"
@@ -214,6 +216,19 @@ int main(int argc, char** argv) {
     if (!host.Boot()) {
         return 1;
     }
+    if (options.quality >= 0) {
+        engine::QualitySettings::SetQualityLevel(options.quality);
+    }
+    engine::FrameStatsOverlay::Enable(options.frameStats);
+    // The developer's figures go to the output when the window closes.
+    struct PrintFrameStats {
+        bool on;
+        ~PrintFrameStats() {
+            if (on) {
+                std::printf("%s", engine::FrameStatsOverlay::Summary().c_str());
+            }
+        }
+    } printFrameStats{options.frameStats && !options.headless};
     if (pilot) {
         // The report is the output: the game's own debug lines would bury it.
         engine::Log::SetEcho(false);

@@ -1,7 +1,8 @@
 // One physics step of a field scene: three tractors (one towing a trolley, one with a
 // cutter trigger in front) driving circles through a field of static crop triggers.
 // The step's cost must come from the bodies and what they pass near, not from the number
-// of crops: 20,000 crops may cost at most twice what 2,000 do.
+// of crops: 20,000 crops may cost at most twice what 2,000 do. BM_WorldFrame: the whole
+// world frame of that scene.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -60,6 +61,7 @@ public:
     }
     ~FieldScene() { world_.reset(); }
     void Step() { physics_.FixedStep(0.02f); }
+    void Frame() { world_->Frame(1.0f / 60.0f); }
     std::size_t Overlaps() const { return physics_.TriggerPairCount(); }
 
 private:
@@ -79,6 +81,16 @@ void BM_PhysicsStep(benchmark::State& state) {
     state.counters["trigger_pairs"] = static_cast<double>(overlaps) / static_cast<double>(steps);
 }
 BENCHMARK(BM_PhysicsStep)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+// A whole world frame of the same scene (the frame hooks of every component, physics steps
+// as they fall due): it should not grow with crops whose colliders override no frame hook.
+void BM_WorldFrame(benchmark::State& state) {
+    FieldScene scene(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        scene.Frame();
+    }
+}
+BENCHMARK(BM_WorldFrame)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -6,10 +6,21 @@
 // frames slower than 16.7 ms, draw calls and triangles drawn per frame (all passes: shadow, map,
 // screen), crop plants and triangles in the scene, and the CPU time of all threads per frame (the
 // rasteriser's worker threads included), which says how much work a frame is when the machine is
-// shared and wall times wander.
+// shared and wall times wander. Per pass (prepare, shadow, map camera, scene, sky, UI, present):
+// the drawing thread's CPU ms per frame (cpu_*) and, where the driver has timer queries, the
+// GPU ms (gpu_*); main_thread_cpu_ms is the drawing thread's CPU for the whole frame, and
+// rss_mb / anon_mb the process's resident and anonymous memory at the end (run one level per
+// process, with --benchmark_filter, for per-level memory).
+//
+// BM_CropCurve draws the same scene at Low with fields of 22², 40², 80² and 120² plants
+// (about 1k, 2k, 7k and 15k crops) to show how the frame grows with the crop count.
+//
+// CROPLINE_BENCH_WINDOWED=1 opens a real window instead (run under xvfb-run), as a player's
+// desktop would; the swap then shows the picture and its cost counts in "present".
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,8 +34,10 @@
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Window.h"
+#include "engine/render/FrameStatsOverlay.h"
 #include "engine/render/ImageData.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PassTimer.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
@@ -39,13 +52,20 @@ double ProcessCpuMs() {
     return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
-// The extra field: 40 × 40 wheat plants, static like the demo's crops.
-int AddField(engine::World& world) {
+double ThreadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+// The extra field: side × side wheat plants (40 × 40 by default), static like the demo's
+// crops; larger fields grow towards the camera's far side.
+int AddField(engine::World& world, int side) {
     engine::SceneObject* field = world.ActiveScene().CreateObject("BenchField");
     field->GetTransform().SetPosition({-2, 0, -20});
     int n = 0;
-    for (int r = 0; r < 40; ++r) {
-        for (int c = 0; c < 40; ++c) {
+    for (int r = 0; r < side; ++r) {
+        for (int c = 0; c < side; ++c) {
             engine::SceneObject* p = world.ActiveScene().CreateObject("Crop", field);
             p->SetTag("Crop");
             p->SetLayer(9);  // the demo's crop layer, which the map camera leaves out
@@ -111,11 +131,11 @@ int CountCrops(const engine::SceneObject& o) {
     return n;
 }
 
-void BM_FarmFrame(benchmark::State& state) {
-    const int level = static_cast<int>(state.range(0));
+void RunFarm(benchmark::State& state, int level, int fieldSide) {
     engine::Window window;
     engine::WindowOptions o;
-    o.offscreen = true;
+    const char* windowed = std::getenv("CROPLINE_BENCH_WINDOWED");
+    o.offscreen = !(windowed && std::string(windowed) == "1");
     o.width = 1280;
     o.height = 720;
     std::string error;
@@ -140,7 +160,7 @@ void BM_FarmFrame(benchmark::State& state) {
         return;
     }
     if (scene == "FarmDemo") {
-        AddField(*world);
+        AddField(*world, fieldSide);
         AddWindbreak(*world);
     }
     int crops = CountCrops(world->ActiveScene().Root());
@@ -149,6 +169,7 @@ void BM_FarmFrame(benchmark::State& state) {
     const char* full = std::getenv("CROPLINE_BENCH_FULL_DETAIL");
     const bool fullDetail = full && std::string(full) == "1";
     renderer.SetFarMeshes(!fullDetail);
+    renderer.SetGpuTiming(true);
     for (int i = 0; i < 30; ++i) {  // batches built, textures uploaded, caches warm
         world->Frame(1.0f / 60.0f);
         renderer.Finish();
@@ -165,12 +186,27 @@ void BM_FarmFrame(benchmark::State& state) {
     }
     std::vector<double> times;
     times.reserve(kFrames);
+    std::array<double, engine::kRenderPassCount> cpuPass{}, gpuPass{};
+    int gpuFrames = 0;
+    double mainCpu = 0;
     const double cpuStart = ProcessCpuMs();
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
+        const double m0 = ThreadCpuMs();
         world->Frame(1.0f / 60.0f);
         renderer.Finish();
+        const double s0 = ThreadCpuMs();
         window.Swap();
+        const double s1 = ThreadCpuMs();
+        renderer.AddPresentTime(s1 - s0);
+        mainCpu += s1 - m0;
+        const engine::PassTimes& pt = renderer.LastPassTimes();
+        for (int p = 0; p < engine::kRenderPassCount; ++p) {
+            cpuPass[static_cast<std::size_t>(p)] += pt.cpuMs[static_cast<std::size_t>(p)];
+            gpuPass[static_cast<std::size_t>(p)] +=
+                pt.gpuValid ? pt.gpuMs[static_cast<std::size_t>(p)] : 0.0;
+        }
+        gpuFrames += pt.gpuValid ? 1 : 0;
         auto t1 = std::chrono::steady_clock::now();
         double ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
         times.push_back(ms);
@@ -202,17 +238,54 @@ void BM_FarmFrame(benchmark::State& state) {
     state.counters["crops"] = crops;
     state.counters["scene_triangles"] = static_cast<double>(sceneTriangles);
     state.counters["all_threads_cpu_ms"] = cpuPerFrame;
+    const double frames = static_cast<double>(std::max<std::size_t>(1, times.size()));
+    state.counters["main_thread_cpu_ms"] = mainCpu / frames;
+    double renderCpu = 0;
+    for (int p = 0; p < engine::kRenderPassCount; ++p) {
+        const auto pass = static_cast<engine::RenderPass>(p);
+        if (pass == engine::RenderPass::Overlay) {
+            continue;
+        }
+        std::string name = engine::RenderPassName(pass);
+        std::replace(name.begin(), name.end(), ' ', '_');
+        state.counters["cpu_" + name + "_ms"] = cpuPass[static_cast<std::size_t>(p)] / frames;
+        if (pass != engine::RenderPass::Present) {
+            renderCpu += cpuPass[static_cast<std::size_t>(p)] / frames;
+        }
+        if (gpuFrames > 0) {
+            state.counters["gpu_" + name + "_ms"] =
+                gpuPass[static_cast<std::size_t>(p)] / static_cast<double>(gpuFrames);
+        }
+    }
+    state.counters["render_cpu_ms"] = renderCpu;  // every pass but the swap
+    state.counters["rss_mb"] = engine::FrameStatsOverlay::ProcessMemoryMb("Rss");
+    state.counters["anon_mb"] = engine::FrameStatsOverlay::ProcessMemoryMb("Anonymous");
     state.SetLabel(engine::QualitySettings::Current().name + " on " + renderer.DeviceName());
     world->RemoveSystem(renderer);
     world->RemoveSystem(input);
     world.reset();
     engine::QualitySettings::SetQualityLevel(engine::QualitySettings::kDefaultLevel);
 }
+void BM_FarmFrame(benchmark::State& state) {
+    RunFarm(state, static_cast<int>(state.range(0)), 40);
+}
 BENCHMARK(BM_FarmFrame)
     ->Arg(0)
     ->Arg(1)
     ->Arg(2)
     ->Iterations(kFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_CropCurve(benchmark::State& state) {
+    RunFarm(state, 0, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_CropCurve)
+    ->Arg(22)
+    ->Arg(40)
+    ->Arg(80)
+    ->Arg(120)
+    ->Iterations(300)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

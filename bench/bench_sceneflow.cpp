@@ -28,7 +28,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/io/PreferenceStore.h"
+#include "engine/platform/ads/AdMediationSdk.h"
+#include "engine/platform/net/NetworkReachability.h"
 #include "engine/scene/SceneManager.h"
+#include "game/ads/AppLovinAdHander.h"
+#include "game/ads/AppOpenAdStatus.h"
 #include "game/sceneflow/ASyncSceneLoader.h"
 #include "game/sceneflow/ZEKTApplication.h"
 
@@ -53,6 +57,9 @@ public:
         engine::Log::SetEcho(false);
         engine::Time::Reset();
         engine::PreferenceStore::Close();
+        // Each run starts as a fresh process would: no ad loaded or shown yet.
+        engine::AdMediationSdk::Instance().Reset();
+        game::AppLovinAdHander::ResetInstance();
         host_ = std::make_unique<engine::EngineHost>(false);
     }
     ~Host() {
@@ -127,29 +134,87 @@ void LoadingSceneSwitchToGamePlay(benchmark::State& state) {
 BENCHMARK(LoadingSceneSwitchToGamePlay)->UseManualTime()->Iterations(5)->Unit(benchmark::kSecond);
 
 // From the start-up scene's first frame to the first frame of "MainMenu", against the
-// designed waits (start delay and fade).
-void StartupToMainMenu(benchmark::State& state) {
-    double overMs = 0, totalS = 0;
-    for (auto _ : state) {
-        Host host;
-        engine::SceneManager::LoadNow("Startup");
-        double real = 0;
-        bool menu = false;
-        for (int guard = 0; guard < 100000; ++guard) {
-            real += RealMs(host.Frame());
-            if (menu) {
-                break;  // the menu's first frame has run
-            }
-            menu = engine::SceneManager::ActiveSceneName() == "MainMenu";
-        }
-        totalS = real / 1000.0;
-        overMs = real - 1000.0 * (kDelay + kFade);
-        state.SetIterationTime(totalS);
+// designed waits: offline (Arg 0) the menu loads at once through the loading scene (its start
+// delay and fade); online (Arg 1) the start-up scene waits for the app-open ad, which the
+// ad SDK loads in its designed time (initialise, then load), shows it, and loads the menu
+// behind it. The ad's wait is reported apart; what is left beyond both is the overhead.
+struct StartupRun {
+    double totalS = 0;
+    double adWaitS = 0;  // until the app-open ad is on screen; 0 when none showed
+    bool adShown = false;
+};
+
+// One start in a child process, so that each begins with no ad state at all (the ad SDK
+// and the app's ad services keep theirs for the process's life, as on a phone).
+StartupRun StartupOnce(bool online) {
+    int fds[2];
+    StartupRun run;
+    if (pipe(fds) != 0) {
+        return run;
     }
-    state.counters["total_s"] = totalS;
-    state.counters["after_designed_waits_ms"] = overMs;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        engine::NetworkReachability::SetForcedOffline(!online);
+        StartupRun r;
+        {
+            Host host;
+            engine::SceneManager::LoadNow("Startup");
+            double real = 0;
+            bool menu = false;
+            for (int guard = 0; guard < 100000; ++guard) {
+                real += RealMs(host.Frame());
+                if (!r.adShown && game::AppLovinAdHander::Instance().appOpenStatus ==
+                                      game::AppOpenAdStatus::Shown) {
+                    r.adShown = true;
+                    r.adWaitS = real / 1000.0;
+                }
+                if (menu) {
+                    break;  // the menu's first frame has run
+                }
+                menu = engine::SceneManager::ActiveSceneName() == "MainMenu";
+            }
+            r.totalS = real / 1000.0;
+        }
+        const ssize_t written = write(fds[1], &r, sizeof r);
+        _exit(written == static_cast<ssize_t>(sizeof r) ? 0 : 1);
+    }
+    close(fds[1]);
+    if (pid > 0) {
+        if (read(fds[0], &run, sizeof run) != static_cast<ssize_t>(sizeof run)) {
+            run = StartupRun{};
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }
+    close(fds[0]);
+    return run;
 }
-BENCHMARK(StartupToMainMenu)->UseManualTime()->Iterations(5)->Unit(benchmark::kSecond);
+
+void StartupToMainMenu(benchmark::State& state) {
+    const bool online = state.range(0) == 1;
+    StartupRun run;
+    for (auto _ : state) {
+        run = StartupOnce(online);
+        if (run.totalS <= 0) {
+            state.SkipWithError("the start-up run in a child process failed");
+            return;
+        }
+        state.SetIterationTime(run.totalS);
+    }
+    state.counters["total_s"] = run.totalS;
+    state.counters["app_open_ad_wait_s"] = run.adWaitS;
+    state.counters["app_open_ad_shown"] = run.adShown ? 1 : 0;
+    state.counters["after_designed_waits_ms"] =
+        1000.0 * (run.totalS - run.adWaitS - kDelay - kFade);
+    state.SetLabel(online ? "online, app-open ad loads" : "offline");
+}
+BENCHMARK(StartupToMainMenu)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kSecond);
 
 // The start-up scene's share of a cold start: building it and running its first frame. The
 // first iteration pays for reading the fonts, later ones find them loaded.

@@ -84,6 +84,7 @@ public:
 private:
     friend class SceneObject;
     friend class World;
+    friend struct FrameHookProbe;
 
     SceneObject* owner_ = nullptr;
     HandleTable::Id handle_{};
@@ -95,6 +96,8 @@ private:
     bool destroyPending_ = false;
     int listOrder_ = 0;
     std::size_t listIndex_ = 0;
+    unsigned frameHooks_ = 0;               // the world's hook lists it is in
+    std::size_t hookIndex_[3] = {0, 0, 0};  // its place in each
 };
 
 }  // namespace engine

@@ -448,6 +448,33 @@ void CallBind(TypeBuilder<T>& builder) {
     }
 }
 
+// Which frame hooks T overrides (TypeInfo::k*Hook bits). A hook T only inherits from
+// Component keeps Component as the class of its member pointer; one T or a base between
+// declares has that class instead. A hook declared where this cannot see it (private)
+// counts as overridden. A friend of Component, so it may name the protected hooks.
+struct FrameHookProbe {
+    template <typename T>
+    static constexpr unsigned Of() {
+        unsigned hooks = 0;
+        if constexpr (requires { &T::FixedUpdate; }) {
+            hooks |= std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()> ? 0u : 1u;
+        } else {
+            hooks |= 1u;
+        }
+        if constexpr (requires { &T::Update; }) {
+            hooks |= std::is_same_v<decltype(&T::Update), void (Component::*)()> ? 0u : 2u;
+        } else {
+            hooks |= 2u;
+        }
+        if constexpr (requires { &T::LateUpdate; }) {
+            hooks |= std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()> ? 0u : 4u;
+        } else {
+            hooks |= 4u;
+        }
+        return hooks;
+    }
+};
+
 template <typename T>
 const TypeInfo& BuildComponentType(const char* name) {
     auto* info = new TypeInfo();  // lives as long as the process, like the type itself
@@ -459,6 +486,8 @@ const TypeInfo& BuildComponentType(const char* name) {
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
         info->createComponent = [] { return std::unique_ptr<Component>(new T()); };
     }
+    info->cppType = &typeid(T);
+    info->frameHooks = FrameHookProbe::Of<T>();
     TypeBuilder<T> builder(*info);
     CallBind(builder);
     return *info;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -102,6 +103,13 @@ struct TypeInfo {
     std::unordered_map<std::string, const MethodInfo*, StringHash, std::equal_to<>> methods;
     std::function<std::unique_ptr<Component>()> createComponent;
     std::function<std::shared_ptr<void>()> createObject;  // records and assets
+    // The frame hooks (kFixedUpdateHook, kUpdateHook, kLateUpdateHook) the C++ type of
+    // `cppType` overrides: the world calls only those. A component whose C++ type is another
+    // (a subclass that did not declare a type of its own) gets every hook called.
+    unsigned frameHooks = kEveryFrameHook;
+    const std::type_info* cppType = nullptr;
+    static constexpr unsigned kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4,
+                              kEveryFrameHook = 7;
 
     bool IsA(const TypeInfo& other) const;
     const FieldInfo* FindField(std::string_view field) const;

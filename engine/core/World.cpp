@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cassert>
 #include <exception>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/core/Component.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeInfo.h"
 
 namespace engine {
 namespace {
@@ -187,12 +189,21 @@ void World::Register(Component& c) {
     auto it = std::lower_bound(buckets_.begin(), buckets_.end(), order,
                                [](const Bucket& b, int o) { return b.order < o; });
     if (it == buckets_.end() || it->order != order) {
-        it = buckets_.insert(it, Bucket{order, {}, false});
+        it = buckets_.insert(it, Bucket{order, {}, {}, false});
     }
     c.registered_ = true;
     c.listOrder_ = order;
     c.listIndex_ = it->items.size();
     it->items.push_back(&c);
+    const TypeInfo& type = c.Type();
+    c.frameHooks_ =
+        type.cppType && *type.cppType == typeid(c) ? type.frameHooks : TypeInfo::kEveryFrameHook;
+    for (std::size_t h = 0; h < it->hooks.size(); ++h) {
+        if (c.frameHooks_ & (1u << h)) {
+            c.hookIndex_[h] = it->hooks[h].size();
+            it->hooks[h].push_back(&c);
+        }
+    }
     if (!c.started_) {
         pendingStart_.emplace_back(&c);
     }
@@ -203,6 +214,12 @@ void World::Unregister(Component& c) {
         if (b.order == c.listOrder_) {
             assert(c.listIndex_ < b.items.size() && b.items[c.listIndex_] == &c);
             b.items[c.listIndex_] = nullptr;
+            for (std::size_t h = 0; h < b.hooks.size(); ++h) {
+                if (c.frameHooks_ & (1u << h)) {
+                    assert(b.hooks[h][c.hookIndex_[h]] == &c);
+                    b.hooks[h][c.hookIndex_[h]] = nullptr;
+                }
+            }
             b.dirty = true;
             break;
         }
@@ -218,6 +235,12 @@ void World::Compact() {
         std::erase(b.items, nullptr);
         for (std::size_t i = 0; i < b.items.size(); ++i) {
             b.items[i]->listIndex_ = i;
+        }
+        for (std::size_t h = 0; h < b.hooks.size(); ++h) {
+            std::erase(b.hooks[h], nullptr);
+            for (std::size_t i = 0; i < b.hooks[h].size(); ++i) {
+                b.hooks[h][i]->hookIndex_[h] = i;
+            }
         }
         b.dirty = false;
     }
@@ -260,6 +283,20 @@ void World::ForEachRegistered(Hook&& hook) {
     }
 }
 
+template <typename Hook>
+void World::ForEachWithHook(FrameHook which, Hook&& hook) {
+    const auto h = static_cast<std::size_t>(which);
+    for (std::size_t bi = 0; bi < buckets_.size(); ++bi) {
+        std::size_t count = buckets_[bi].hooks[h].size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Component* c = buckets_[bi].hooks[h][i];
+            if (c && c->started_) {
+                hook(*c);
+            }
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------------
 // The frame
 
@@ -282,7 +319,8 @@ void World::Frame(float realDelta) {
     while (fixedAccumulator_ >= step) {
         fixedAccumulator_ -= step;
         Time::inFixedStep_ = true;
-        ForEachRegistered([](Component& c) { Guard(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
+        ForEachWithHook(FrameHook::FixedUpdate,
+                        [](Component& c) { Guard(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
         for (EngineSystem* s : systems_) {
             s->FixedStep(Time::fixedDelta_);
         }
@@ -291,13 +329,15 @@ void World::Frame(float realDelta) {
     }
 
     FlushStarts();
-    ForEachRegistered([](Component& c) { Guard(c, "Update", [&] { c.Update(); }); });
+    ForEachWithHook(FrameHook::Update,
+                    [](Component& c) { Guard(c, "Update", [&] { c.Update(); }); });
     scheduler_.RunDue(Time::gameTime_);
     routines_.Advance();
     for (EngineSystem* s : systems_) {
         s->AfterUpdate();
     }
-    ForEachRegistered([](Component& c) { Guard(c, "LateUpdate", [&] { c.LateUpdate(); }); });
+    ForEachWithHook(FrameHook::LateUpdate,
+                    [](Component& c) { Guard(c, "LateUpdate", [&] { c.LateUpdate(); }); });
     for (EngineSystem* s : systems_) {
         s->EndFrame();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -87,11 +88,15 @@ public:
     std::size_t PendingStartCount() const { return pendingStart_.size(); }
 
 private:
+    // The enabled components of one execution order, in the order they were enabled: all
+    // of them (for start, pause and focus), and per frame hook those whose type overrides it.
     struct Bucket {
         int order = 0;
         std::vector<Component*> items;
+        std::array<std::vector<Component*>, 3> hooks;  // fixed update, update, late update
         bool dirty = false;
     };
+    enum class FrameHook { FixedUpdate = 0, Update = 1, LateUpdate = 2 };
     struct TimedDestroy {
         double due;
         ObjectHandle object;
@@ -107,6 +112,8 @@ private:
     void FlushStarts();
     template <typename Hook>
     void ForEachRegistered(Hook&& hook);
+    template <typename Hook>
+    void ForEachWithHook(FrameHook which, Hook&& hook);
     void ProcessDestroys();
     void Compact();
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <ctime>
 
 #include "engine/core/Log.h"
 #include "engine/platform/FramePacing.h"
@@ -19,6 +20,14 @@ long frameCount = 0;
 double Now() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
            static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// This thread's CPU time: the buffer swap's share of a frame is counted in the renderer's
+// present pass.
+double ThreadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
 // Sleeps most of the wait, then spins the last part: SDL_Delay overshoots by a millisecond
@@ -101,7 +110,11 @@ int RunWindowed(const WindowOptions& options, const std::function<bool(float)>& 
         if (lastFrame && !options.screenshot.empty() && !WriteScreenshot(options.screenshot)) {
             exitCode = 1;
         }
+        const double swapStart = ThreadCpuMs();
         window.Swap();
+        if (RenderSystem* r = RenderSystem::Instance()) {
+            r->AddPresentTime(ThreadCpuMs() - swapStart);
+        }
         if (!keepGoing) {
             break;
         }

@@ -5,6 +5,8 @@
 // namespace rather than as global symbols, so they can never interpose on a driver's own.
 #define GL_GLES_PROTOTYPES 0
 #include <GLES3/gl3.h>
+// The extensions' names and types (timer queries); needs gl3.h first.
+#include <GLES2/gl2ext.h>
 
 #include <string>
 
@@ -55,6 +57,9 @@
     X(PFNGLGENTEXTURESPROC, glGenTextures)                         \
     X(PFNGLGENVERTEXARRAYSPROC, glGenVertexArrays)                 \
     X(PFNGLGENERATEMIPMAPPROC, glGenerateMipmap)                   \
+    X(PFNGLGENQUERIESPROC, glGenQueries)                           \
+    X(PFNGLDELETEQUERIESPROC, glDeleteQueries)                     \
+    X(PFNGLGETQUERYOBJECTUIVPROC, glGetQueryObjectuiv)             \
     X(PFNGLGETERRORPROC, glGetError)                               \
     X(PFNGLGETINTEGERVPROC, glGetIntegerv)                         \
     X(PFNGLGETPROGRAMINFOLOGPROC, glGetProgramInfoLog)             \
@@ -86,13 +91,23 @@
     X(PFNGLVERTEXATTRIBPOINTERPROC, glVertexAttribPointer)         \
     X(PFNGLVIEWPORTPROC, glViewport)
 
+// Extension entry points: null where the driver lacks the extension.
+#define CROPLINE_GL_OPTIONAL_FUNCTIONS(X)          \
+    X(PFNGLQUERYCOUNTEREXTPROC, glQueryCounterEXT) \
+    X(PFNGLGETQUERYIVEXTPROC, glGetQueryivEXT)     \
+    X(PFNGLGETQUERYOBJECTUI64VEXTPROC, glGetQueryObjectui64vEXT)
+
 namespace engine::gl {
 
 #define CROPLINE_GL_DECLARE(type, name) extern type name;
 CROPLINE_GL_FUNCTIONS(CROPLINE_GL_DECLARE)
+CROPLINE_GL_OPTIONAL_FUNCTIONS(CROPLINE_GL_DECLARE)
 #undef CROPLINE_GL_DECLARE
 
-// Loads every entry point through `getProc`; false with the first missing name.
+// Loads every entry point through `getProc`; false with the first missing name. Optional
+// ones are loaded only when the current context names their extension.
 bool Load(void* (*getProc)(const char*), std::string& missing);
+// Whether the current context names `extension` in its extension string.
+bool HasExtension(const char* extension);
 
 }  // namespace engine::gl

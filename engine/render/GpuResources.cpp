@@ -135,17 +135,17 @@ GLuint GpuResources::TextureFor(const Texture* texture) {
     }
     e.version = texture->Version();
     const ImageData& img = texture->Image();
-    // Rows go up bottom first, so that v = 0 is the picture's lower edge.
-    std::vector<std::uint8_t> flipped(img.pixels.size());
-    const std::size_t row = static_cast<std::size_t>(img.width) * 4;
-    for (int y = 0; y < img.height; ++y) {
-        std::copy_n(&img.pixels[static_cast<std::size_t>(img.height - 1 - y) * row], row,
-                    &flipped[static_cast<std::size_t>(y) * row]);
-    }
     glBindTexture(GL_TEXTURE_2D, e.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Rows go up bottom first, so that v = 0 is the picture's lower edge: one row at a time
+    // from the decoded picture, without a flipped copy of it.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 flipped.data());
+                 nullptr);
+    const std::size_t row = static_cast<std::size_t>(img.width) * 4;
+    for (int y = 0; y < img.height; ++y) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, img.width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                        &img.pixels[static_cast<std::size_t>(img.height - 1 - y) * row]);
+    }
     GLint wrap = texture->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);

@@ -13,6 +13,11 @@ struct QualityLevel {
     bool softShadows = false;   // filtered edges (when the light asks for soft shadows)
     float renderScale = 1;      // of the screen's pixels the 3D view draws (upscaled)
     float particleDensity = 1;  // factor on particles emitted
+    // Cameras that draw into pictures (the minimap) redraw every this many frames; their
+    // picture is kept in between.
+    int targetCameraInterval = 1;
+    // Materials' detail textures (a second texture fetch on every pixel of the ground).
+    bool detailTextures = true;
 };
 
 // The ordered quality levels, from cheapest; level 1 is the default. Changing the level

@@ -6,13 +6,16 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/render/ImageData.h"
+#include "engine/render/PassTimer.h"
+#include "engine/render/RenderFrameStats.h"
 
 namespace engine {
 
 // Draws the world at the end of every frame through the window's GL ES 3 context:
 // the sun's shadow map, every enabled camera in depth order (cameras with a target
-// picture first), then the UI's draw list on top. It needs a current context (the
-// window's); without one a frame draws nothing. The window swaps the picture.
+// picture first), then the UI's draw list on top. Each pass lives in its own type
+// (ShadowPass, CameraPass with SkyPass, UiPass); this one orders them and times them. It needs a
+// current context (the window's); without one a frame draws nothing. The window swaps the picture.
 class RenderSystem : public EngineSystem {
 public:
     RenderSystem();
@@ -27,19 +30,18 @@ public:
     // be used, logged once).
     bool Render();
 
-    struct FrameStats {
-        int drawCalls = 0;
-        std::size_t triangles = 0;
-        int cameras = 0;
-        int staticBatches = 0;
-        int dynamicBatches = 0;  // small moving meshes merged this frame
-        int batchRebuilds = 0;
-        int farBatchDraws = 0;  // batches drawn with their far meshes (camera passes)
-        int shadowDrawCalls = 0;
-        std::size_t shadowTriangles = 0;
-        bool shadows = false;
-    };
+    using FrameStats = RenderFrameStats;
     const FrameStats& LastFrameStats() const;
+    // CPU (and, where the driver has timer queries, GPU) milliseconds of each pass of the
+    // last frame drawn; the swap's CPU time arrives through AddPresentTime.
+    const PassTimes& LastPassTimes() const;
+    bool GpuTiming() const;
+    // GPU timestamps around the passes (where the driver has them): off by default, on
+    // while the developer overlay shows or a benchmark asks.
+    void SetGpuTiming(bool on);
+    // The window's buffer swap of the frame just drawn took `cpuMs` of this thread's CPU:
+    // counted in its present pass.
+    void AddPresentTime(double cpuMs);
 
     // The last drawn screen picture (top row first) or a named camera target's; false
     // when there is none. These wait for the GPU: for tests, screenshots and tools.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "support/HookRecorder.h"
@@ -13,6 +15,28 @@ using testsupport::EarlyRecorder;
 using testsupport::HookLog;
 using testsupport::LifecycleOnly;
 using testsupport::Recorder;
+
+namespace hooktypes {
+// Components that override some frame hooks, none, or get them from a base.
+class OnlyLate : public engine::Component {
+    CROPLINE_COMPONENT(OnlyLate, engine::Component)
+public:
+    int late = 0;
+    void LateUpdate() override { ++late; }
+};
+CROPLINE_REGISTER_COMPONENT(OnlyLate)
+
+class Quiet : public engine::Component {
+    CROPLINE_COMPONENT(Quiet, engine::Component)
+};
+CROPLINE_REGISTER_COMPONENT(Quiet)
+
+class QuietChildOfLate : public OnlyLate {
+    CROPLINE_COMPONENT(QuietChildOfLate, OnlyLate)
+};
+CROPLINE_REGISTER_COMPONENT(QuietChildOfLate)
+
+}  // namespace hooktypes
 
 namespace {
 
@@ -232,6 +256,33 @@ TEST(RandomTest, SameSeedSameDraws) {
         ASSERT_TRUE(r >= 0 && r < 100);
     }
     EXPECT_EQ(engine::Random::Range(5, 5), 5);
+}
+
+TEST_F(WorldTest, ComponentsAreCalledOnlyForTheFrameHooksTheirTypeOverrides) {
+    using engine::TypeInfo;
+    EXPECT_EQ(Recorder::StaticType().frameHooks, TypeInfo::kEveryFrameHook);
+    EXPECT_EQ(hooktypes::OnlyLate::StaticType().frameHooks, TypeInfo::kLateUpdateHook);
+    EXPECT_EQ(hooktypes::QuietChildOfLate::StaticType().frameHooks, TypeInfo::kLateUpdateHook);
+    EXPECT_EQ(hooktypes::Quiet::StaticType().frameHooks, 0u);
+
+    SceneObject* o = world.ActiveScene().CreateObject("O");
+    auto* late = o->AddComponent<hooktypes::QuietChildOfLate>();
+    o->AddComponent<hooktypes::Quiet>();
+    Add(o, "r");
+    world.Frame(0.05f);  // physics steps too
+    EXPECT_EQ(late->late, 1);
+    const auto& log = HookLog();
+    EXPECT_NE(std::find(log.begin(), log.end(), "r:FixedUpdate"), log.end());
+
+    // Leaving and joining the lists keeps each hook list right.
+    late->SetEnabled(false);
+    world.Frame(0.02f);
+    EXPECT_EQ(late->late, 1);
+    late->SetEnabled(true);
+    world.Destroy(*o->GetComponent<hooktypes::Quiet>());
+    world.Frame(0.02f);
+    world.Frame(0.02f);
+    EXPECT_EQ(late->late, 3);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/render/FrameStatsOverlay.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
@@ -75,6 +76,87 @@ TEST_F(RenderSystemTest, SunLightsTheGroundAndTheBoxThrowsAShadow) {
     EXPECT_FALSE(renderer.LastFrameStats().shadows);
     Color unshaded = img.Pixel(static_cast<int>(shade.x), static_cast<int>(shade.y));
     EXPECT_GT(unshaded.g, inShadow.g + 0.15f) << rendertest::Describe(unshaded);
+}
+
+TEST_F(RenderSystemTest, EachPassIsTimedApartAndTheOverlayShowsTheFigures) {
+    AddCamera({0, 6, -8}, {0, 0, 0});
+    engine::Camera::Main()->clearFlags = engine::CameraClearFlags::Skybox;
+    Object("Sun")->AddComponent<engine::Light>();
+    AddBox("Ground", {0, -0.5f, 0}, {0.5f, 0.5f, 0.5f, 1}, {40, 1, 40});
+    engine::SceneObject* mapObject = Object("MapCamera", {0, 30, 0});
+    mapObject->GetTransform().SetEulerAngles({90, 0, 0});
+    auto* map = mapObject->AddComponent<engine::Camera>();
+    map->targetTexture = "Minimap";
+    map->targetWidth = map->targetHeight = 32;
+    engine::UIDrawList& ui = engine::MutableUIDrawList();
+    ui.vertices = {{{0, 100}, {0, 0}, Color::White()},
+                   {{20, 100}, {1, 0}, Color::White()},
+                   {{20, 120}, {1, 1}, Color::White()},
+                   {{0, 120}, {0, 1}, Color::White()}};
+    ui.indices = {0, 1, 2, 0, 2, 3};
+    engine::UIDrawBatch batch;
+    batch.indexCount = 6;
+    ui.batches = {batch};
+
+    engine::QualitySettings::SetQualityLevel(1);  // shadows, full scale
+    engine::ImageData plain = Draw();
+    const engine::PassTimes& t = renderer.LastPassTimes();
+    auto cpu = [&](engine::RenderPass p) { return t.cpuMs[static_cast<std::size_t>(p)]; };
+    for (auto p :
+         {engine::RenderPass::Prepare, engine::RenderPass::Shadow, engine::RenderPass::MapCamera,
+          engine::RenderPass::Scene, engine::RenderPass::Sky, engine::RenderPass::Ui}) {
+        EXPECT_GT(cpu(p), 0.0) << engine::RenderPassName(p);
+    }
+    EXPECT_EQ(cpu(engine::RenderPass::Overlay), 0.0);  // off unless a developer asks
+    EXPECT_FALSE(t.gpuValid);                          // no queries unless asked for
+
+    // Asked for, GPU figures arrive a few frames late where the driver can time.
+    renderer.SetGpuTiming(true);
+    bool gpu = false;
+    for (int i = 0; i < 12 && !gpu; ++i) {
+        Draw();
+        renderer.Finish();
+        gpu = renderer.LastPassTimes().gpuValid;
+    }
+    EXPECT_EQ(gpu, renderer.GpuTiming());
+    renderer.SetGpuTiming(false);
+    Draw();
+    EXPECT_FALSE(renderer.LastPassTimes().gpuValid);
+    engine::QualitySettings::SetQualityLevel(1);
+    plain = Draw();
+    const double before = cpu(engine::RenderPass::Present);
+    renderer.AddPresentTime(1.5);
+    EXPECT_DOUBLE_EQ(
+        renderer.LastPassTimes().cpuMs[static_cast<std::size_t>(engine::RenderPass::Present)],
+        before + 1.5);
+
+    // Low draws no shadow: its pass costs nothing.
+    engine::QualitySettings::SetQualityLevel(0);
+    Draw();
+    EXPECT_EQ(renderer.LastPassTimes().cpuMs[static_cast<std::size_t>(engine::RenderPass::Shadow)],
+              0.0);
+
+    // With the overlay on, the figures are printed per pass and drawn in the top left.
+    engine::FrameStatsOverlay::Reset();
+    engine::FrameStatsOverlay::Enable(true);
+    engine::ImageData shown;
+    for (int i = 0; i < 3; ++i) {
+        shown = Draw();
+    }
+    engine::FrameStatsOverlay::Enable(false);
+    const std::string summary = engine::FrameStatsOverlay::Summary();
+    for (const char* name :
+         {"prepare", "shadow", "map camera", "scene", "sky", "UI", "present", "anonymous"}) {
+        EXPECT_NE(summary.find(name), std::string::npos) << name << " missing in\n" << summary;
+    }
+    int changed = 0;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 80; ++x) {
+            changed += rendertest::Near(shown.Pixel(x, y), plain.Pixel(x, y), 0.1f) ? 0 : 1;
+        }
+    }
+    EXPECT_GT(changed, 200);
+    engine::FrameStatsOverlay::Reset();
 }
 
 TEST_F(RenderSystemTest, ChangingASharedMaterialRepaintsEveryUser) {
@@ -200,6 +282,42 @@ TEST_F(RenderSystemTest, MapCameraDrawsIntoItsNamedPicture) {
     EXPECT_PIXEL(screen, 40, 90, Color(1, 0, 0));
     EXPECT_PIXEL(screen, 6, 66, Color(0, 0.6f, 0));
     EXPECT_PIXEL(screen, 120, 30, Color(0, 0, 1));
+}
+
+TEST_F(RenderSystemTest, MapCamerasRedrawAtTheQualityLevelsRate) {
+    AddCamera({0, 0, -60}, {0, 0, -100}, {0, 0, 1, 1});
+    engine::SceneObject* mapObject = Object("MapCamera", {0, 30, 0});
+    mapObject->GetTransform().SetEulerAngles({90, 0, 0});
+    auto* map = mapObject->AddComponent<engine::Camera>();
+    map->orthographic = true;
+    map->orthographicSize = 10;
+    map->targetTexture = "Minimap";
+    map->targetWidth = map->targetHeight = 32;
+    map->clearFlags = engine::CameraClearFlags::SolidColor;
+    AddBox("Field", {0, -0.5f, 0}, {0, 0.6f, 0, 1}, {40, 1, 40});
+    engine::MeshRenderer* marker = AddBox("Marker", {0, 0.5f, 0}, {1, 0, 0, 1}, {4, 1, 4});
+    auto centre = [&] {
+        engine::ImageData m;
+        EXPECT_TRUE(renderer.ReadRenderTarget("Minimap", m));
+        return m.Pixel(16, 16);
+    };
+    engine::QualitySettings::SetQualityLevel(0);  // every third frame
+    const int interval = engine::QualitySettings::Current().targetCameraInterval;
+    ASSERT_GT(interval, 1);
+    Draw();  // a new picture is drawn at once
+    EXPECT_TRUE(rendertest::Near(centre(), Color(1, 0, 0)));
+    marker->Owner().GetTransform().SetPosition({100, 0.5f, 0});
+    for (int i = 1; i < interval; ++i) {
+        Draw();
+        EXPECT_TRUE(rendertest::Near(centre(), Color(1, 0, 0))) << "frame " << i << " kept";
+    }
+    Draw();
+    EXPECT_TRUE(rendertest::Near(centre(), Color(0, 0.6f, 0))) << rendertest::Describe(centre());
+
+    engine::QualitySettings::SetQualityLevel(2);  // every frame
+    marker->Owner().GetTransform().SetPosition({0, 0.5f, 0});
+    Draw();
+    EXPECT_TRUE(rendertest::Near(centre(), Color(1, 0, 0))) << rendertest::Describe(centre());
 }
 
 TEST_F(RenderSystemTest, UiDrawsOnTopWithTexturesAndClipping) {
