@@ -80,6 +80,12 @@ public:
     // The back key this frame: Escape on desktops, the back key on Android.
     static bool BackPressed();
 
+    // Text typed this frame (UTF-8, in order), and what an input method is composing now
+    // (shown at the caret of a field being edited, not yet part of its text). The platform
+    // delivers text only while a field asks for it (UIEventSystem::TextInput).
+    static const std::string& TypedText();
+    static const std::string& CompositionText();
+
     static float GamepadAxisValue(GamepadAxis axis);
     static bool GamepadButtonHeld(GamepadButton button);
 
@@ -91,6 +97,7 @@ public:
     static void InjectPointerUp(int pointerId, float x, float y, int button = 0);
     static void InjectScroll(float dy, float dx = 0);
     static void InjectBack();
+    static void InjectText(const std::string& utf8);
     static void InjectGamepadAxis(GamepadAxis axis, float value);
     static void InjectGamepadButton(GamepadButton button, bool down);
 
