@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -335,6 +336,12 @@ void ReportWriteFailure(Store& s, int rc) {
     }
 }
 
+using Hook = void (*)();
+std::atomic<Hook>& CommitHook() {
+    static std::atomic<Hook> hook{nullptr};
+    return hook;
+}
+
 template <typename T>
 void Write(std::string_view key, T&& value) {
     Store& s = TheStore();
@@ -368,6 +375,8 @@ void Write(std::string_view key, T&& value) {
     sqlite3_reset(s.upsert);
     if (rc != SQLITE_DONE) {
         ReportWriteFailure(s, rc);
+    } else if (Hook hook = CommitHook().load()) {
+        hook();
     }
 }
 
@@ -475,6 +484,10 @@ void PreferenceStore::SetFloat(std::string_view key, float value) {
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     Write(key, std::string(value));
+}
+
+void PreferenceStore::SetCommitHook(void (*hook)()) {
+    CommitHook() = hook;
 }
 
 std::vector<std::string> PreferenceStore::TakeNotices() {

@@ -425,6 +425,37 @@ TEST_F(PreferenceStoreTest, ReadOnlyFileIsReadAndReportedOnce) {
     EXPECT_FALSE(Store::HasKey("new"));
 }
 
+// The commit hook (the browser build's write-back to lasting storage) runs once per write
+// that reached the file: not for memory-only sets, not for refused writes.
+int commits = 0;
+void CountCommit() {
+    ++commits;
+}
+
+TEST_F(PreferenceStoreTest, TheCommitHookRunsAfterEachWriteThatReachedTheFile) {
+    commits = 0;
+    Store::SetCommitHook(&CountCommit);
+    Store::SetInt("memory", 1);
+    EXPECT_EQ(commits, 0) << "no file yet";
+    const fs::path file = dir_ / "prefs.sqlite";
+    ASSERT_TRUE(Store::Open(file));
+    Store::SetInt("coins", 100);
+    Store::SetString("name", "Mira");
+    EXPECT_EQ(commits, 2);
+    Store::Close();
+    if (MakeReadOnly(file, true)) {
+        ASSERT_TRUE(Store::Open(file));
+        Store::SetInt("coins", 200);
+        EXPECT_EQ(commits, 2) << "a refused write is no commit";
+        Store::Close();
+        ASSERT_TRUE(MakeReadOnly(file, false));
+    }
+    Store::SetCommitHook(nullptr);
+    ASSERT_TRUE(Store::Open(file));
+    Store::SetInt("coins", 300);
+    EXPECT_EQ(commits, 2);
+}
+
 // The store holds the file's lock while open, so no other connection or process (a second
 // game instance) can write under the values it has cached.
 TEST_F(PreferenceStoreTest, OpenStoreKeepsOtherConnectionsOut) {
