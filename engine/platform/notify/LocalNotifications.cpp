@@ -11,6 +11,9 @@
 #include "engine/core/Log.h"
 #include "engine/io/DataFolders.h"
 #include "engine/platform/desktop/ExternalProgram.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/BrowserPage.h"
+#endif
 
 namespace engine {
 namespace {
@@ -283,6 +286,13 @@ int LocalNotifications::DeliverDue(DateTime now) {
     for (const LocalNotification& n : due) {
         Log::Debug("Local notification shown: " + n.title);
         std::string why;
+#ifdef __EMSCRIPTEN__
+        // The browser's Notification API, where the player allowed it; otherwise nothing.
+        if (!web::BrowserPage::ShowNotification(n.title, n.body)) {
+            Log::Debug("The notification \"" + n.title + "\" is not shown: not allowed here");
+        }
+        continue;
+#endif
         if (ExternalProgram::Run({s.sender, "--app-name=Cropline", "--", n.title, n.body}, why) ==
             ExternalProgram::Outcome::NotStarted) {
             Log::Warning("The notification \"" + n.title + "\" cannot be shown: " + why);
