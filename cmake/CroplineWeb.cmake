@@ -37,8 +37,8 @@ include_directories(SYSTEM "${_web_inc}")
 
 # The game catches exceptions (the content reader, the JSON parser): compile and link
 # with emscripten's exception support. Small code matters more than speed in a page.
-add_compile_options(-fexceptions -Oz)
-add_link_options(-fexceptions -Oz)
+add_compile_options(-fexceptions -Oz -flto)
+add_link_options(-fexceptions -Oz -flto)
 
 # CMake has no whole-archive link feature for emscripten; wasm-ld takes the GNU flags.
 set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE
@@ -60,10 +60,19 @@ function(cropline_web_page target)
     # Response file: CMake and Ninja would mangle the `$` of the names in it.
     "@${web}/link-flags.rsp"
     --pre-js ${web}/cropline.js
-    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
-    "SHELL:--exclude-file *.md")
+    "SHELL:--preload-file ${CMAKE_BINARY_DIR}/content-packed@/content")
+  # The packed content: content/ without its notes and with the fonts cut to what is used.
+  file(GLOB_RECURSE content CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
+  set(stamp ${CMAKE_BINARY_DIR}/content-packed.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${web}/pack-content ${CMAKE_SOURCE_DIR}/content ${CMAKE_BINARY_DIR}/content-packed
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${content} ${web}/pack-content
+    COMMENT "Packing the content for the page")
+  add_custom_target(${target}_content DEPENDS ${stamp})
+  add_dependencies(${target} ${target}_content)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-    ${web}/cropline.js ${web}/link-flags.rsp)
+    ${web}/cropline.js ${web}/link-flags.rsp ${stamp})
   # The page itself and its icon sit beside the script.
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy ${web}/shell.html ${CMAKE_BINARY_DIR}/index.html

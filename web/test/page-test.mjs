@@ -114,10 +114,10 @@ async function loadGame(viewport) {
   const start = Date.now();
   await openPage(viewport);
   await page.goto(url);
-  await waitLog('cropline: first frame', 20000);
+  const frame = await waitLog('cropline: first frame', 20000);
   const firstFrame = await page.evaluate(() => Module.croplineFirstFrameMs);
   const menu = await waitLog('Loading screen: "MainMenu" is loaded', 30000);
-  return { firstFrame, menu: menu.t - start };
+  return { firstFrame, menu: menu.t - start, startupToMenu: menu.t - frame.t };
 }
 
 // The canvas as drawn, decoded by the page itself: how many distinct colours it shows.
@@ -146,6 +146,7 @@ try {
   const first = await loadGame(desktop);
   figures.firstFrameMs = Math.round(first.firstFrame);
   figures.mainMenuMs = first.menu;
+  figures.startupToMenuMs = first.startupToMenu;
   check('the page loads and draws', first.firstFrame > 0, `first frame after ${Math.round(first.firstFrame)} ms`);
   check('the main menu comes up', true, `its log line after ${first.menu} ms`);
   if (screenshots) {
@@ -242,8 +243,9 @@ try {
   fs.rmSync(profile, { recursive: true, force: true });
 }
 
-console.log(`figures: first frame ${figures.firstFrameMs} ms, main menu log line ${figures.mainMenuMs} ms ` +
-  `after navigation, ${figures.fps} frames/s in level 1`);
+console.log(`figures: first frame ${figures.firstFrameMs} ms after navigation; main menu log line ` +
+  `${figures.mainMenuMs} ms after navigation, ${figures.startupToMenuMs} ms after the first frame; ` +
+  `${figures.fps} frames/s in level 1`);
 const failed = results.filter((r) => !r.ok).length;
 console.log(`${results.length - failed} passed, ${failed} failed`);
 process.exit(failed ? 1 : 0);

@@ -5,6 +5,8 @@
 namespace engine::web {
 
 // Strings cross as UTF-8 C strings; the page's script turns them into its own (UTF8ToString).
+// The script inside EM_ASM is JavaScript that clang-format reads as C++: it avoids === and
+// !==, which the formatter would split.
 
 void BrowserPage::ShowError(const std::string& message) {
     EM_ASM({ Module.croplinePage.showError(UTF8ToString($0)); }, message.c_str());
@@ -28,8 +30,8 @@ bool BrowserPage::OpenInNewTab(const std::string& address) {
 }
 
 bool BrowserPage::IsOnline() {
-    return EM_ASM_INT(
-               { return (typeof navigator == = 'undefined' || navigator.onLine) ? 1 : 0; }) != 0;
+    return EM_ASM_INT({ return (typeof navigator == 'undefined' || navigator.onLine) ? 1 : 0; }) !=
+           0;
 }
 
 bool BrowserPage::ShowNotification(const std::string& title, const std::string& body) {
