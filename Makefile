@@ -71,7 +71,7 @@ check-content: build-release
 # The browser build: build/web/index.html with its script, wasm and packed content.
 # scripts/setup-web installs emscripten and chromium and builds the libraries once.
 web: setup
-	@scripts/setup-web
+	@JOBS=$(JOBS) scripts/setup-web
 	@cmake --preset web >/dev/null
 	@cmake --build --preset web -j $(JOBS)
 

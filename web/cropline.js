@@ -293,6 +293,14 @@
     }
   };
 
+  // The page takes no command line, with one exception for checking the build by eye:
+  // ?autoplay=LEVELS lets the autoplay pilot play those levels (as `--autoplay LEVELS`,
+  // on a saved game of its own, never the player's). Nothing else of the address reaches
+  // the game.
+  var query = new URLSearchParams(location.search);
+  var autoplay = query.get('autoplay');
+  Module.arguments = autoplay && /^[0-9][0-9,\-]{0,40}$/.test(autoplay) ? ['--autoplay', autoplay] : [];
+
   Module.canvas = canvas;
   Module.croplinePage = page;
   Module.croplineStorage = storage;

@@ -234,6 +234,17 @@ try {
       await loadGame({ width: 844, height: 390, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
       await clearStartupScreens(9000);
       await page.screenshot({ path: path.join(screenshots, 'web-844x390.png') });
+      // The other screens a phone shows most, to check their layout by eye.
+      await tap('/Canvas/EnterName/Card/Cross', 3000).catch(() => {});
+      await tap('/Canvas/DailyRewards/DailyRewardDialogue/Card/Close', 3000).catch(() => {});
+      await tap('/Canvas/MainMenu/Play');
+      await waitFor('the level selection', async () => (await scene()) === 'LevelSelection', 15000);
+      await sleep(1500);
+      await page.screenshot({ path: path.join(screenshots, 'web-844x390-levels.png') });
+      await tap('/Canvas/Next');
+      await waitFor('level 1', async () => (await scene()) === 'GamePlay', 20000);
+      await sleep(4000);
+      await page.screenshot({ path: path.join(screenshots, 'web-844x390-level1.png') });
     } catch (e) {
       console.log('the phone screenshot failed: ' + e.message);
     }
