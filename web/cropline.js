@@ -31,8 +31,10 @@
     started = true;
     byId('loading').style.display = 'none';
     byId('rotate').classList.add('active');
-    Module.croplineFirstFrameMs = performance.now() - loadStart;
-    console.log('cropline: first frame after ' + Module.croplineFirstFrameMs.toFixed(0) + ' ms');
+    Module.croplineFirstFrameMs = performance.now();  // since the navigation began
+    console.log('cropline: first frame ' + Module.croplineFirstFrameMs.toFixed(0) +
+      ' ms after the page was asked for (' + (performance.now() - loadStart).toFixed(0) +
+      ' ms after its script started)');
   };
 
   var showMessage = function (text) {

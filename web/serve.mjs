@@ -29,6 +29,11 @@ function gzipOf(file, stat) {
 }
 
 export function startServer(folder = root, listenPort = port, listenHost = host) {
+  // Compressed once up front, so that no first request waits for it.
+  for (const name of served) {
+    const file = path.join(folder, name);
+    if (name !== 'icon.png' && fs.existsSync(file)) gzipOf(file, fs.statSync(file));
+  }
   const server = http.createServer((req, res) => {
     let name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '');
     if (name === '') name = 'index.html';

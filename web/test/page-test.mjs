@@ -117,7 +117,11 @@ async function loadGame(viewport) {
   const frame = await waitLog('cropline: first frame', 20000);
   const firstFrame = await page.evaluate(() => Module.croplineFirstFrameMs);
   const menu = await waitLog('Loading screen: "MainMenu" is loaded', 30000);
-  return { firstFrame, menu: menu.t - start, startupToMenu: menu.t - frame.t };
+  // The start-up scene's first line, as on the desktop: the interval from it to the main
+  // menu is the designed waits (the ad network's simulated loads, the loading screen's
+  // delay and fade) plus whatever the page adds.
+  const boot = log.find((l) => l.text.includes('Initializing Frame Rate')) || frame;
+  return { firstFrame, menu: menu.t - start, startupToMenu: menu.t - boot.t };
 }
 
 // The canvas as drawn, decoded by the page itself: how many distinct colours it shows.
@@ -255,7 +259,7 @@ try {
 }
 
 console.log(`figures: first frame ${figures.firstFrameMs} ms after navigation; main menu log line ` +
-  `${figures.mainMenuMs} ms after navigation, ${figures.startupToMenuMs} ms after the first frame; ` +
+  `${figures.mainMenuMs} ms after navigation, ${figures.startupToMenuMs} ms after the start-up scene's first line; ` +
   `${figures.fps} frames/s in level 1`);
 const failed = results.filter((r) => !r.ok).length;
 console.log(`${results.length - failed} passed, ${failed} failed`);
