@@ -1,11 +1,10 @@
 # Included by engine/CMakeLists.txt with the engine's source list: the browser build swaps
-# the desktop-only pieces (libcurl transfers, spawned helper programs) for the files of
-# this folder; every other build leaves this folder out.
+# the libcurl transfer for the files of this folder (links and notifications go through the
+# page there, never through helper programs); every other build leaves this folder out.
 set(_web_dir ${CMAKE_SOURCE_DIR}/engine/platform)
 if(EMSCRIPTEN)
   list(REMOVE_ITEM CROPLINE_ENGINE_SOURCES
-    ${_web_dir}/net/PictureDownload.cpp
-    ${_web_dir}/desktop/ExternalProgram.cpp)
+    ${_web_dir}/net/PictureDownload.cpp)
 else()
   list(FILTER CROPLINE_ENGINE_SOURCES EXCLUDE REGEX "/engine/platform/web/")
 endif()
