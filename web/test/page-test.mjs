@@ -5,7 +5,8 @@
 // The page loads with no page error; the main menu's log line appears; the name field takes
 // text typed through the page's soft-keyboard input; the daily reward's coins survive a
 // reload (IndexedDB); taps reach the level selection and load level 1, whose canvas is
-// not blank; two fingers down at once are two touches. It prints the start-up figures
+// not blank; two fingers down at once are two touches; a browser without WebGL 2 or
+// without storage is told so. It prints the start-up figures
 // (first frame, main menu, frame rate) and ends with "N passed, N failed".
 import fs from 'node:fs';
 import os from 'node:os';
@@ -221,6 +222,44 @@ try {
   const touches = await hook('cropline_touch_count', 'number');
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   check('two fingers down are two touches', touches === 2, `${touches} touches`);
+
+  // 6. A browser without WebGL 2 is told so, and nothing is downloaded.
+  const noGl = await browser.createBrowserContext();
+  const plain = await noGl.newPage();
+  await plain.evaluateOnNewDocument(() => {
+    const original = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
+      return type === 'webgl2' ? null : original.call(this, type, ...rest);
+    };
+  });
+  const fetched = [];
+  plain.on('request', (r) => fetched.push(r.url()));
+  await plain.goto(url);
+  await sleep(1000);
+  const said = await plain.evaluate(() => document.getElementById('message').style.display === 'flex' &&
+    /WebGL 2/.test(document.getElementById('message-text').textContent));
+  check('without WebGL 2 the page says so and loads no game', said &&
+    !fetched.some((u) => /cropline\.(js|wasm|data)$/.test(u)));
+  await noGl.close();
+
+  // 7. No browser storage (private mode): the player is told, the game plays on.
+  const noStore = await browser.createBrowserContext();
+  const bare = await noStore.newPage();
+  await bare.evaluateOnNewDocument(() => {
+    Object.defineProperty(window, 'indexedDB', { value: undefined, configurable: true });
+  });
+  const bareLog = [];
+  bare.on('console', (m) => bareLog.push(m.text()));
+  bare.on('pageerror', (e) => pageErrors.push(e.message));
+  await bare.goto(url);
+  await waitFor('the main menu without storage',
+    () => bareLog.some((l) => l.includes('Loading screen: "MainMenu" is loaded')), 30000)
+    .catch(() => false);
+  const told = await bare.evaluate(() => document.getElementById('notice').style.display === 'block' &&
+    /progress ends with this page/.test(document.getElementById('notice-text').textContent));
+  check('without browser storage the player is told and the game plays on', told &&
+    bareLog.some((l) => l.includes('Loading screen: "MainMenu" is loaded')));
+  await noStore.close();
 
   check('no page error', pageErrors.length === 0, pageErrors.join(' | '));
 } catch (e) {
