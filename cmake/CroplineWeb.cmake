@@ -69,13 +69,15 @@ function(cropline_web_page target)
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     DEPENDS ${content} ${web}/pack-content
     COMMENT "Packing the content for the page")
-  add_custom_target(${target}_content DEPENDS ${stamp})
+  # The page itself and its icon sit beside the script.
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/index.html ${CMAKE_BINARY_DIR}/icon.png
+    COMMAND ${CMAKE_COMMAND} -E copy ${web}/shell.html ${CMAKE_BINARY_DIR}/index.html
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/content/textures/AppIcon.png
+            ${CMAKE_BINARY_DIR}/icon.png
+    DEPENDS ${web}/shell.html ${CMAKE_SOURCE_DIR}/content/textures/AppIcon.png)
+  add_custom_target(${target}_content DEPENDS ${stamp} ${CMAKE_BINARY_DIR}/index.html
+    ${CMAKE_BINARY_DIR}/icon.png)
   add_dependencies(${target} ${target}_content)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
     ${web}/cropline.js ${web}/link-flags.rsp ${stamp})
-  # The page itself and its icon sit beside the script.
-  add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy ${web}/shell.html ${CMAKE_BINARY_DIR}/index.html
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/content/textures/AppIcon.png
-            ${CMAKE_BINARY_DIR}/icon.png)
 endfunction()

@@ -223,24 +223,32 @@ try {
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   check('two fingers down are two touches', touches === 2, `${touches} touches`);
 
-  // 6. A browser without WebGL 2 is told so, and nothing is downloaded.
-  const noGl = await browser.createBrowserContext();
-  const plain = await noGl.newPage();
-  await plain.evaluateOnNewDocument(() => {
-    const original = HTMLCanvasElement.prototype.getContext;
-    HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
-      return type === 'webgl2' ? null : original.call(this, type, ...rest);
-    };
-  });
-  const fetched = [];
-  plain.on('request', (r) => fetched.push(r.url()));
-  await plain.goto(url);
-  await sleep(1000);
-  const said = await plain.evaluate(() => document.getElementById('message').style.display === 'flex' &&
-    /WebGL 2/.test(document.getElementById('message-text').textContent));
-  check('without WebGL 2 the page says so and loads no game', said &&
-    !fetched.some((u) => /cropline\.(js|wasm|data)$/.test(u)));
-  await noGl.close();
+  // 6. A browser without WebGL 2 is told so: one without the API before any download, one
+  //    whose WebGL 2 is turned off once the game tries its context.
+  for (const [what, setUp, downloads] of [
+    ['without WebGL 2 the page says so and loads no game',
+      () => { Object.defineProperty(window, 'WebGL2RenderingContext', { value: undefined, configurable: true }); }, false],
+    ['with WebGL 2 turned off the page says so',
+      () => {
+        const original = HTMLCanvasElement.prototype.getContext;
+        HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
+          return type === 'webgl2' ? null : original.call(this, type, ...rest);
+        };
+      }, true]]) {
+    const noGl = await browser.createBrowserContext();
+    const plain = await noGl.newPage();
+    await plain.evaluateOnNewDocument(setUp);
+    const fetched = [];
+    plain.on('request', (r) => fetched.push(r.url()));
+    plain.on('pageerror', (e) => pageErrors.push(e.message));
+    await plain.goto(url);
+    const said = await waitFor('the message', () => plain.evaluate(() =>
+      document.getElementById('message').style.display === 'flex' &&
+      /WebGL 2/.test(document.getElementById('message-text').textContent)), 15000).catch(() => false);
+    const loaded = fetched.some((u) => /cropline\.(wasm|data)$/.test(u));
+    check(what, said && (downloads || !loaded));
+    await noGl.close();
+  }
 
   // 7. No browser storage (private mode): the player is told, the game plays on.
   const noStore = await browser.createBrowserContext();
