@@ -5,8 +5,8 @@
 // The page loads with no page error; the main menu's log line appears; the name field takes
 // text typed through the page's soft-keyboard input; the daily reward's coins survive a
 // reload (IndexedDB); taps reach the level selection and load level 1, whose canvas is
-// not blank; two fingers down at once are two touches; a browser without WebGL 2 or
-// without storage is told so. It prints the start-up figures
+// not blank; a link opens a tab; two fingers down at once are two touches; a browser
+// without WebGL 2 or without storage is told so. It prints the start-up figures
 // (first frame, main menu, frame rate) and ends with "N passed, N failed".
 import fs from 'node:fs';
 import os from 'node:os';
@@ -48,8 +48,11 @@ const browser = await puppeteer.launch({
   executablePath: chromium,
   headless: true,
   userDataDir: profile,  // one profile for the whole run: IndexedDB outlives a reload
+  // No name resolves but the loopback: whatever the game's links and ads ask for, the test
+  // sends nothing beyond this machine.
   args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-    '--ignore-gpu-blocklist', '--no-first-run', '--mute-audio'],
+    '--ignore-gpu-blocklist', '--no-first-run', '--mute-audio',
+    '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'],
 });
 
 let page;
@@ -196,7 +199,19 @@ try {
     await page.screenshot({ path: path.join(screenshots, 'web-1280x720.png') });
   }
 
-  // 4. Level selection and level 1, drawn.
+  // 4. A link opens in a new tab (its site resolves to nothing here).
+  const tab = browser.waitForTarget((t) => t.type() === 'page' && /^https?:/.test(t.url()) &&
+    !t.url().startsWith(url), { timeout: 8000 }).catch(() => null);
+  await tap('/Canvas/MainMenu/Links/Privacy');
+  const opened = await tab;
+  check('a link opens in a new tab', !!opened, opened ? opened.url() : 'no tab');
+  if (opened) {
+    const other = await opened.page();
+    if (other) await other.close();
+  }
+  await page.bringToFront();
+
+  // 5. Level selection and level 1, drawn.
   await tap('/Canvas/MainMenu/Play');
   await waitFor('the level selection', async () => (await scene()) === 'LevelSelection', 15000);
   check('a tap reaches the level selection', true);
@@ -214,7 +229,7 @@ try {
   }));
   figures.fps = Math.round(fps * 10) / 10;
 
-  // 5. Two fingers at once: both reach the game as touches.
+  // 6. Two fingers at once: both reach the game as touches.
   const cdp = await page.createCDPSession();
   const pts = [{ x: 200, y: 560, id: 1 }, { x: 1100, y: 560, id: 2 }];
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: pts });
@@ -223,7 +238,7 @@ try {
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   check('two fingers down are two touches', touches === 2, `${touches} touches`);
 
-  // 6. A browser without WebGL 2 is told so: one without the API before any download, one
+  // 7. A browser without WebGL 2 is told so: one without the API before any download, one
   //    whose WebGL 2 is turned off once the game tries its context.
   for (const [what, setUp, downloads] of [
     ['without WebGL 2 the page says so and loads no game',
@@ -250,7 +265,7 @@ try {
     await noGl.close();
   }
 
-  // 7. No browser storage (private mode): the player is told, the game plays on.
+  // 8. No browser storage (private mode): the player is told, the game plays on.
   const noStore = await browser.createBrowserContext();
   const bare = await noStore.newPage();
   await bare.evaluateOnNewDocument(() => {
