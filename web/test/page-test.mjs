@@ -211,7 +211,22 @@ try {
   }
   await page.bringToFront();
 
-  // 5. Level selection and level 1, drawn.
+  // 5. The picture download's browser side: a picture, a body that is none, the size cap.
+  const pictures = await page.evaluate(async (base) => {
+    const P = Module.croplinePictures;
+    const run = async (file, maxBytes) => {
+      const id = P.start(base + file, maxBytes, 15000, 4096 * 4096);
+      while (P.state(id) === 0) await new Promise((r) => setTimeout(r, 20));
+      const out = P.state(id) === 1 ? `${P.width(id)}x${P.height(id)}` : P.error(id);
+      P.forget(id);
+      return out;
+    };
+    return [await run('icon.png', 2 << 20), await run('index.html', 2 << 20), await run('icon.png', 1000)];
+  }, url);
+  check('pictures download through fetch within the caps', /^\d+x\d+$/.test(pictures[0]) &&
+    /not a PNG/.test(pictures[1]) && /larger than 1000 bytes/.test(pictures[2]), pictures.join('; '));
+
+  // 6. Level selection and level 1, drawn.
   await tap('/Canvas/MainMenu/Play');
   await waitFor('the level selection', async () => (await scene()) === 'LevelSelection', 15000);
   check('a tap reaches the level selection', true);
@@ -229,7 +244,7 @@ try {
   }));
   figures.fps = Math.round(fps * 10) / 10;
 
-  // 6. Two fingers at once: both reach the game as touches.
+  // 7. Two fingers at once: both reach the game as touches.
   const cdp = await page.createCDPSession();
   const pts = [{ x: 200, y: 560, id: 1 }, { x: 1100, y: 560, id: 2 }];
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: pts });
@@ -238,7 +253,7 @@ try {
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   check('two fingers down are two touches', touches === 2, `${touches} touches`);
 
-  // 7. A browser without WebGL 2 is told so: one without the API before any download, one
+  // 8. A browser without WebGL 2 is told so: one without the API before any download, one
   //    whose WebGL 2 is turned off once the game tries its context.
   for (const [what, setUp, downloads] of [
     ['without WebGL 2 the page says so and loads no game',
@@ -265,7 +280,7 @@ try {
     await noGl.close();
   }
 
-  // 8. No browser storage (private mode): the player is told, the game plays on.
+  // 9. No browser storage (private mode): the player is told, the game plays on.
   const noStore = await browser.createBrowserContext();
   const bare = await noStore.newPage();
   await bare.evaluateOnNewDocument(() => {
