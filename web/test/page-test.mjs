@@ -236,6 +236,7 @@ try {
   check('level 1 loads', (await scene()) === 'GamePlay');
   const colours = await distinctColours();
   check('the canvas is not blank', colours > 40, `${colours} distinct colours`);
+  const syncsBefore = await hook('cropline_write_backs', 'number');
   const fps = await page.evaluate(() => new Promise((resolve) => {
     let n = 0;
     const t0 = performance.now();
@@ -243,6 +244,7 @@ try {
     requestAnimationFrame(step);
   }));
   figures.fps = Math.round(fps * 10) / 10;
+  figures.syncsInPlay = (await hook('cropline_write_backs', 'number')) - syncsBefore;
 
   // 7. Two fingers at once: both reach the game as touches.
   const cdp = await page.createCDPSession();
@@ -337,7 +339,7 @@ try {
 
 console.log(`figures: first frame ${figures.firstFrameMs} ms after navigation; main menu log line ` +
   `${figures.mainMenuMs} ms after navigation, ${figures.startupToMenuMs} ms after the start-up scene's first line; ` +
-  `${figures.fps} frames/s in level 1`);
+  `${figures.fps} frames/s in level 1, ${figures.syncsInPlay} write-backs in its 3 s`);
 const failed = results.filter((r) => !r.ok).length;
 console.log(`${results.length - failed} passed, ${failed} failed`);
 process.exit(failed ? 1 : 0);
