@@ -5,7 +5,9 @@ JOBS ?= $(shell nproc)
 RUN_ARGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test build-asan test-asan test-asan-ci soak setup build-release build-ci build-fuzz fuzz bench format lint check-content clean
+WEB_PORT ?= 8080
+
+.PHONY: web serve-web test-web run test build-asan test-asan test-asan-ci soak setup build-release build-ci build-fuzz fuzz bench format lint check-content clean
 
 setup:
 	@scripts/setup
@@ -65,6 +67,21 @@ bench: build-release
 
 check-content: build-release
 	@build/release/cropline --check-content
+
+# The browser build: build/web/index.html with its script, wasm and packed content.
+# scripts/setup-web installs emscripten and chromium and builds the libraries once.
+web: setup
+	@JOBS=$(JOBS) scripts/setup-web
+	@cmake --preset web >/dev/null
+	@cmake --build --preset web -j $(JOBS)
+
+# Serves build/web on 127.0.0.1:$(WEB_PORT) for a desktop browser (or a phone through a tunnel).
+serve-web: web
+	@node web/serve.mjs build/web $(WEB_PORT)
+
+# Drives the page in headless Chromium: start, menus, level 1, saves, text entry.
+test-web: web
+	@node web/test/page-test.mjs build/web
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

@@ -30,6 +30,10 @@
 #include "game/checks/FarmContentCheck.h"
 #include "game/ui/StyleAuthoring.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/PersistentStorage.h"
+#endif
+
 namespace {
 
 // Every packaged file, each read as the game reads it; every problem is listed (file and
@@ -70,10 +74,12 @@ int RunWindowed(const app::Options& options, app::GameHost& host) {
     if (options.offscreen || !options.screenshot.empty()) {
         window.fixedFrameTime = host.FixedFrameTime();  // screenshots repeat exactly
     }
-    engine::AdOverlay overlay;
-    engine::AdMediationSdk::Instance().SetPresenter(&overlay);
-    int result = engine::RunWindowed(window, [&](float realDelta) {
-        host.Frame(realDelta);
+    // On the heap, and captured by address: in a browser the loop outlives this frame.
+    auto overlay = std::make_unique<engine::AdOverlay>();
+    engine::AdMediationSdk::Instance().SetPresenter(overlay.get());
+    app::GameHost* game = &host;
+    int result = engine::RunWindowed(window, [game](float realDelta) {
+        game->Frame(realDelta);
         return true;
     });
     engine::AdMediationSdk::Instance().SetPresenter(nullptr);
@@ -101,10 +107,10 @@ int RunAutoplayWindowed(const app::Options& options, app::GameHost& host,
         window.fixedFrameTime = host.FixedFrameTime();  // a picture of frame N repeats
     }
     const auto start = std::chrono::steady_clock::now();
-    engine::RunWindowed(window, [&](float realDelta) {
-        pilot.BeforeFrame(realDelta);
-        host.Frame(realDelta);
-        return !pilot.Finished();
+    engine::RunWindowed(window, [p = &pilot, h = &host](float realDelta) {
+        p->BeforeFrame(realDelta);
+        h->Frame(realDelta);
+        return !p->Finished();
     });
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -212,7 +218,20 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    app::GameHost host(options);
+#ifdef __EMSCRIPTEN__
+    // The page's folders: the packed content and the IndexedDB-backed data folder, which
+    // is written back after every store commit.
+    if (options.contentDir.empty()) {
+        options.contentDir = "/content";
+    }
+    if (options.dataDir.empty()) {
+        options.dataDir = engine::web::PersistentStorage::Folder();
+    }
+    engine::web::PersistentStorage::Install();
+#endif
+    // On the heap: in a browser the main loop runs on after main() has given up its stack.
+    auto hostOwner = std::make_unique<app::GameHost>(options);
+    app::GameHost& host = *hostOwner;
     if (!host.Boot()) {
         return 1;
     }

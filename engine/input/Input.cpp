@@ -56,6 +56,8 @@ struct InputState {
     std::array<PressState, static_cast<std::size_t>(GamepadButton::Count)> gamepadButtons{};
     bool pointerOverUI = false;
     bool back = false;
+    std::string typed;        // this frame
+    std::string composition;  // until the input method ends it
     std::vector<InputEvent> queue;
 };
 
@@ -197,6 +199,14 @@ void Apply(InputState& s, const InputEvent& e) {
             break;
         case InputEvent::Type::ReleaseAll:
             ReleaseAll(s);
+            s.composition.clear();
+            break;
+        case InputEvent::Type::Text:
+            s.typed += e.text;
+            s.composition.clear();  // the composed text arrives as typed text
+            break;
+        case InputEvent::Type::Composition:
+            s.composition = e.text;
             break;
     }
 }
@@ -443,6 +453,18 @@ void Input::InjectBack() {
     e.type = InputEvent::Type::Back;
     QueueEvent(e);
 }
+void Input::InjectText(const std::string& utf8) {
+    InputEvent e;
+    e.type = InputEvent::Type::Text;
+    e.text = utf8;
+    QueueEvent(e);
+}
+const std::string& Input::TypedText() {
+    return State().typed;
+}
+const std::string& Input::CompositionText() {
+    return State().composition;
+}
 void Input::InjectGamepadAxis(GamepadAxis axis, float value) {
     InputEvent e;
     e.type = InputEvent::Type::GamepadAxisMove;
@@ -526,6 +548,7 @@ void Input::EndFrame() {
     s.touchDelta = {};
     s.scroll = {};
     s.back = false;
+    s.typed.clear();
 }
 
 void Input::Reset() {

@@ -83,6 +83,12 @@ public:
     // from here on: what is drawn over the game (a full-screen ad) has taken them.
     static void SwallowPresses();
 
+    // Text typed this frame (UTF-8, in order), and what an input method is composing now
+    // (shown at the caret of a field being edited, not yet part of its text). The platform
+    // delivers text only while a field asks for it (UIEventSystem::TextInput).
+    static const std::string& TypedText();
+    static const std::string& CompositionText();
+
     static float GamepadAxisValue(GamepadAxis axis);
     static bool GamepadButtonHeld(GamepadButton button);
 
@@ -94,6 +100,7 @@ public:
     static void InjectPointerUp(int pointerId, float x, float y, int button = 0);
     static void InjectScroll(float dy, float dx = 0);
     static void InjectBack();
+    static void InjectText(const std::string& utf8);
     static void InjectGamepadAxis(GamepadAxis axis, float value);
     static void InjectGamepadButton(GamepadButton button, bool down);
 

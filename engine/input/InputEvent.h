@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/input/KeyCode.h"
 
@@ -44,7 +45,9 @@ struct InputEvent {
         GamepadAxisMove,  // axis, value -1..1 (y up)
         GamepadKey,       // gamepadButton, down
         Back,             // the back key as a gesture (Android back, Escape)
-        ReleaseAll        // focus lost: every key, button and touch lets go
+        ReleaseAll,       // focus lost: every key, button and touch lets go
+        Text,             // text: typed characters (UTF-8), after any input method's composing
+        Composition       // text: what an input method is composing (not typed yet; "" ends it)
     };
     Type type = Type::Key;
     KeyCode key = KeyCode::None;
@@ -56,6 +59,7 @@ struct InputEvent {
     GamepadAxis axis = GamepadAxis::LeftX;
     GamepadButton gamepadButton = GamepadButton::South;
     float value = 0;
+    std::string text;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -532,6 +533,12 @@ int WriteRow(Store& s, std::string_view key, const StoredValue& value) {
     return rc;
 }
 
+using Hook = void (*)();
+std::atomic<Hook>& CommitHook() {
+    static std::atomic<Hook> hook{nullptr};
+    return hook;
+}
+
 template <typename T>
 void Write(std::string_view key, T&& value) {
     Store& s = TheStore();
@@ -750,6 +757,11 @@ bool PreferenceStore::CommitProgress() {
         ReportWriteFailure(s, rc);
         return false;
     }
+    // Where the data folder is itself a copy (the browser's storage), the copy is brought
+    // up to date with the progress just made.
+    if (Hook hook = CommitHook().load()) {
+        hook();
+    }
     return true;
 }
 
@@ -785,6 +797,10 @@ void PreferenceStore::SetFloat(std::string_view key, float value) {
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     Write(key, std::string(value));
+}
+
+void PreferenceStore::SetCommitHook(void (*hook)()) {
+    CommitHook() = hook;
 }
 
 std::vector<std::string> PreferenceStore::TakeNotices() {

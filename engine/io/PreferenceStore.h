@@ -94,6 +94,11 @@ public:
     // Returns the notices not taken yet and forgets them, so the game can show them in a
     // dialog once its first scene is up and again whenever a new one appears.
     static std::vector<std::string> TakeNotices();
+
+    // Runs after every CommitProgress that reached the file, on the committing thread with
+    // the store locked (it must not call the store). The browser build copies the data
+    // folder to lasting storage from it. One hook at a time; nullptr removes it.
+    static void SetCommitHook(void (*hook)());
 };
 
 }  // namespace engine

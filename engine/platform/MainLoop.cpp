@@ -6,6 +6,12 @@
 #include <atomic>
 #include <ctime>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "engine/platform/web/BrowserPage.h"
+#endif
+
 #include "engine/core/Log.h"
 #include "engine/platform/FramePacing.h"
 #include "engine/platform/Window.h"
@@ -71,6 +77,67 @@ long MainLoop::FrameCount() {
     return frameCount;
 }
 
+#ifdef __EMSCRIPTEN__
+namespace {
+// Everything the browser's frame callback keeps. It lives on the heap: the page's main()
+// never returns (the browser calls back each frame instead), and an exception that unwinds
+// through a callback can reuse main()'s stack, so nothing the loop reads may live there.
+struct BrowserLoop {
+    Window window;
+    WindowOptions options;
+    std::function<bool(float)> frame;
+    double last = 0;
+};
+
+void BrowserFrame(void* arg) {
+    auto* loop = static_cast<BrowserLoop*>(arg);
+    loop->window.PollEvents();
+    bool quit = loop->window.QuitRequested() || quitRequested;
+    if (!quit) {
+        double now = Now();
+        float delta = loop->options.fixedFrameTime > 0 ? loop->options.fixedFrameTime
+                                                       : static_cast<float>(now - loop->last);
+        loop->last = now;
+        // A tab in the background gets no frames: after one, the game goes on from where
+        // it was instead of leaping ahead.
+        delta = std::min(delta, 0.25f);
+        quit = !loop->frame(delta);
+        if (++frameCount == 1) {
+            web::BrowserPage::FirstFrameShown();
+        }
+        if (loop->options.frames >= 0 && frameCount >= loop->options.frames) {
+            quit = true;
+        }
+    }
+    if (quit) {
+        // The page stays: it says the game has ended and offers to start it again.
+        emscripten_cancel_main_loop();
+        loop->window.Close();
+        web::BrowserPage::GameEnded();
+    }
+}
+}  // namespace
+
+// The browser draws on its own schedule (requestAnimationFrame): the loop is the page's
+// frame callback, with no pacing of its own, and this call does not return.
+int RunWindowed(const WindowOptions& options, const std::function<bool(float)>& frame) {
+    auto* loop = new BrowserLoop{};  // kept for the life of the page
+    loop->options = options;
+    loop->frame = frame;
+    std::string error;
+    if (!loop->window.Open(options, error)) {
+        Log::Error("The window cannot open: " + error);
+        web::BrowserPage::ShowError("WebGL 2 is not available in this browser: " + error);
+        delete loop;
+        return 1;
+    }
+    quitRequested = false;
+    frameCount = 0;
+    loop->last = Now();
+    emscripten_set_main_loop_arg(BrowserFrame, loop, 0, 1);
+    return 0;
+}
+#else
 int RunWindowed(const WindowOptions& options, const std::function<bool(float)>& frame) {
     Window window;
     std::string error;
@@ -133,5 +200,6 @@ int RunWindowed(const WindowOptions& options, const std::function<bool(float)>& 
     window.Close();
     return exitCode;
 }
+#endif
 
 }  // namespace engine

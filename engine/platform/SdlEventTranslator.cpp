@@ -246,6 +246,16 @@ bool SdlEventTranslator::Translate(const SDL_Event& ev, std::vector<InputEvent>&
             }
             return true;
         }
+        case SDL_TEXTINPUT:
+            e.type = InputEvent::Type::Text;
+            e.text = ev.text.text;
+            out.push_back(e);
+            return true;
+        case SDL_TEXTEDITING:
+            e.type = InputEvent::Type::Composition;
+            e.text = ev.edit.text;
+            out.push_back(e);
+            return true;
         case SDL_CONTROLLERAXISMOTION:
             if (!PadAxis(ev.caxis.axis, e.axis)) {
                 return true;

@@ -10,6 +10,11 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/ImageData.h"
+#include "engine/ui/UIEventSystem.h"
+
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/BrowserTextEntry.h"
+#endif
 
 namespace engine {
 namespace {
@@ -90,6 +95,10 @@ bool Window::Open(const WindowOptions& o, std::string& error) {
     // Touches are read as touches; SDL's mouse copies of them would count twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+#ifdef __EMSCRIPTEN__
+    // Keys are read on the canvas only: the page's text entry must get its own keys.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot start the video system (") + SDL_GetError() +
                 "); without a display, run with --headless or --offscreen";
@@ -139,6 +148,9 @@ bool Window::Open(const WindowOptions& o, std::string& error) {
     current = this;
     SetIcon();
     UpdateSize();
+    // SDL starts with text input on; it is turned on while a field is edited.
+    SDL_StopTextInput();
+    textInput_ = false;
     return true;
 }
 
@@ -234,10 +246,37 @@ void Window::HandleWindowEvent(const void* raw) {
     }
 }
 
+void Window::SyncTextInput() {
+#ifdef __EMSCRIPTEN__
+    web::BrowserTextEntry::Frame();
+#else
+    const TextInputRequest& request = UIEventSystem::TextInput();
+    if (request.active == textInput_) {
+        return;
+    }
+    textInput_ = request.active;
+    if (!textInput_) {
+        SDL_StopTextInput();
+        return;
+    }
+    // The input method's window opens beside the field (window points, not pixels).
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const float toPoints = w > 0 ? static_cast<float>(w) / static_cast<float>(pixelWidth_) : 1.0f;
+    SDL_Rect area{static_cast<int>(request.area.x * toPoints),
+                  static_cast<int>(request.area.y * toPoints),
+                  static_cast<int>(request.area.width * toPoints),
+                  static_cast<int>(request.area.height * toPoints)};
+    SDL_SetTextInputRect(&area);
+    SDL_StartTextInput();
+#endif
+}
+
 void Window::PollEvents() {
     if (!window_) {
         return;
     }
+    SyncTextInput();
     SDL_Event ev;
     World* world = World::CurrentOrNull();
     while (SDL_PollEvent(&ev)) {

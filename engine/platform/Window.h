@@ -37,7 +37,9 @@ public:
     static Window* Current();
 
     // Handles every pending event. Window events are taken here; input goes to Input's
-    // queue for the next frame.
+    // queue for the next frame. Text input (SDL's, with the input method's composition) is
+    // on exactly while a UI field asks for it (UIEventSystem::TextInput), so typing
+    // elsewhere sends no text; in a browser the page's own text entry takes it instead.
     void PollEvents();
     void Swap();
 
@@ -60,6 +62,7 @@ private:
     void UpdateSize();
     void SetIcon();
     void HandleWindowEvent(const void* sdlEvent);
+    void SyncTextInput();
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
@@ -68,6 +71,7 @@ private:
     bool quit_ = false;
     bool ownsVideo_ = false;
     bool ownsControllers_ = false;
+    bool textInput_ = false;
     int pixelWidth_ = 0, pixelHeight_ = 0;
     float pixelScale_ = 1;
     SdlEventTranslator translator_;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UIEventSystem.h"
@@ -314,6 +315,7 @@ void InputField::ActivateInputField() {
     request.onScreenKeyboard = touchFocus_;
     request.keyboard = keyboardType;
     request.hideInputLine = shouldHideMobileInput;
+    request.text = text_;
     if (const RectTransform* rt = Owner().GetComponent<RectTransform>()) {
         request.area = rt->ScreenBounds();
     }
@@ -501,6 +503,13 @@ void InputField::UpdateDisplay() {
     if (t) {
         if (inputType == InputType::Password) {
             t->text = std::string(static_cast<std::size_t>(Count(DecodeUtf8(text_))), '*');
+        } else if (focused_ && !Input::CompositionText().empty()) {
+            // An input method's text being composed shows at the caret until it is typed.
+            Chars shown = DecodeUtf8(text_);
+            Chars composing = DecodeUtf8(Input::CompositionText());
+            shown.insert(shown.begin() + std::clamp(caret_, 0, Count(shown)), composing.begin(),
+                         composing.end());
+            t->text = EncodeUtf8(shown);
         } else {
             t->text = text_;
         }

@@ -418,6 +418,7 @@ void UIEventSystem::Process() {
     Vector2 scroll = st.scroll;
     st.scroll = {};
     ReadDevice(samples, scroll, st.frameKeys);
+    st.frameText += Input::TypedText();
     ReadGamepad(st.padHeld, st.frameKeys);
     for (const auto& [id, s] : st.injected) {
         samples[id] = s;

@@ -43,7 +43,8 @@ struct TextInputRequest {
     bool onScreenKeyboard = false;
     KeyboardType keyboard = KeyboardType::Default;
     bool hideInputLine = false;
-    RectF area;  // screen pixels of the field
+    RectF area;        // screen pixels of the field
+    std::string text;  // the field's text when the edit began (a soft keyboard starts from it)
 };
 
 // Routes pointers, the wheel and keys to widgets, at the start of every frame (before the

@@ -664,7 +664,7 @@ J Hud() {
                                       {"fields",
                                        {{"uiScaleMode", "ScaleWithScreenSize"},
                                         {"referenceResolution", Vec2(1280, 720)},
-                                        {"screenMatchMode", "MatchWidthOrHeight"},
+                                        {"screenMatchMode", "Expand"},
                                         {"matchWidthOrHeight", 0.5}}}}});
     Child(canvas, HudLayer());
     Child(canvas, Help());

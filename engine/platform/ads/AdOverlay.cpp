@@ -101,7 +101,9 @@ void AdOverlay::Build() {
     auto* canvas = root->AddComponent<Canvas>();
     canvas->sortingOrder = 32000;  // above every screen of the game
     canvas->overrideSorting = true;
-    root->AddComponent<CanvasScaler>()->matchWidthOrHeight = 0.5f;
+    // The whole 1280 x 720 layout stays on screen at every shape of screen (phones in
+    // landscape are wider than 16:9, tablets narrower).
+    root->AddComponent<CanvasScaler>()->screenMatchMode = ScreenMatchMode::Expand;
     root_ = root->Handle();
 
     // The full-screen ad: a tap anywhere on it is a click on the ad.

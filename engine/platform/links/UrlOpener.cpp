@@ -4,6 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/desktop/ExternalProgram.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/BrowserPage.h"
+#endif
 
 namespace engine {
 namespace {
@@ -78,6 +81,14 @@ UrlOpener::Result UrlOpener::Open(std::string_view address) {
         return Result::Refused;
     }
     Last() = std::string(address);
+#ifdef __EMSCRIPTEN__
+    // In the page: a new tab (the store schemes go to the browser, which hands them on).
+    if (web::BrowserPage::OpenInNewTab(std::string(address))) {
+        return Result::Opened;
+    }
+    Log::Warning("The browser did not open a tab for \"" + std::string(address) + "\"");
+    return Result::Failed;
+#endif
     std::string error;
     switch (ExternalProgram::Run({Opener(), std::string(address)}, error)) {
         case ExternalProgram::Outcome::Started:

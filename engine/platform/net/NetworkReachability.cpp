@@ -1,5 +1,9 @@
 #include "engine/platform/net/NetworkReachability.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/BrowserPage.h"
+#endif
+
 #include <atomic>
 #include <sstream>
 #include <string>
@@ -95,7 +99,11 @@ bool NetworkReachability::IsReachable() {
     if (f >= 0) {
         return f == 1;
     }
+#ifdef __EMSCRIPTEN__
+    return web::BrowserPage::IsOnline();  // a page sees no route tables
+#else
     return HasDefaultRoute();
+#endif
 }
 
 void NetworkReachability::SetForced(std::optional<bool> reachable) {

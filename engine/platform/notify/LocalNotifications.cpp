@@ -12,6 +12,9 @@
 #include "engine/io/DataFolders.h"
 #include "engine/io/FileReader.h"
 #include "engine/platform/desktop/ExternalProgram.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/BrowserPage.h"
+#endif
 
 namespace engine {
 namespace {
@@ -280,6 +283,13 @@ int LocalNotifications::DeliverDue(DateTime now) {
     for (const LocalNotification& n : due) {
         Log::Debug("Local notification shown: " + n.title);
         std::string why;
+#ifdef __EMSCRIPTEN__
+        // The browser's Notification API, where the player allowed it; otherwise nothing.
+        if (!web::BrowserPage::ShowNotification(n.title, n.body)) {
+            Log::Debug("The notification \"" + n.title + "\" is not shown: not allowed here");
+        }
+        continue;
+#endif
         if (ExternalProgram::Run({s.sender, "--app-name=Cropline", "--", n.title, n.body}, why) ==
             ExternalProgram::Outcome::NotStarted) {
             Log::Warning("The notification \"" + n.title + "\" cannot be shown: " + why);

@@ -701,6 +701,32 @@ TEST_F(PreferenceStoreTest, ReadOnlyStoreShowsTheStoredProgressAndWritesNothing)
     EXPECT_GE(ran, 2);
 }
 
+// The commit hook (the browser build's write-back to lasting storage) runs once per commit
+// of progress that reached the file: not for ordinary sets, not for memory-only stores.
+int commits = 0;
+void CountCommit() {
+    ++commits;
+}
+
+TEST_F(PreferenceStoreTest, TheCommitHookRunsAfterEachCommitOfProgress) {
+    commits = 0;
+    Store::SetCommitHook(&CountCommit);
+    Store::SetInt("memory", 1);
+    EXPECT_FALSE(Store::CommitProgress()) << "no file yet";
+    EXPECT_EQ(commits, 0);
+    const fs::path file = dir_ / "prefs.sqlite";
+    ASSERT_TRUE(Store::Open(file));
+    Store::SetInt("coins", 100);
+    Store::SetString("name", "Mira");
+    EXPECT_EQ(commits, 0) << "ordinary sets wait for the next commit";
+    ASSERT_TRUE(Store::CommitProgress());
+    EXPECT_EQ(commits, 1);
+    Store::SetCommitHook(nullptr);
+    Store::SetInt("coins", 300);
+    ASSERT_TRUE(Store::CommitProgress());
+    EXPECT_EQ(commits, 1);
+}
+
 // The store holds the file's lock while open, so no other connection or process (a second
 // game instance) can write under the values it has cached.
 TEST_F(PreferenceStoreTest, OpenStoreKeepsOtherConnectionsOut) {

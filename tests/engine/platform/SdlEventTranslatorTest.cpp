@@ -4,6 +4,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 using engine::InputEvent;
 using engine::KeyCode;
 
@@ -111,6 +113,24 @@ TEST(SdlEventTranslatorTest, GamepadSticksPointUpAndOtherEventsAreNotInput) {
     SDL_Event q{};
     q.type = SDL_QUIT;
     EXPECT_FALSE(t.Translate(q, out));
+}
+
+TEST(SdlEventTranslatorTest, TypedAndComposedTextKeepTheirUtf8) {
+    engine::SdlEventTranslator t;
+    std::vector<InputEvent> out;
+    SDL_Event e{};
+    e.type = SDL_TEXTEDITING;
+    std::snprintf(e.edit.text, sizeof e.edit.text, "%s", "\u307e");
+    ASSERT_TRUE(t.Translate(e, out));
+    e = SDL_Event{};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof e.text.text, "%s", "\u00e9t\u00e9");
+    ASSERT_TRUE(t.Translate(e, out));
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].type, InputEvent::Type::Composition);
+    EXPECT_EQ(out[0].text, "\u307e");
+    EXPECT_EQ(out[1].type, InputEvent::Type::Text);
+    EXPECT_EQ(out[1].text, "\u00e9t\u00e9");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UIEventSystem.h"
 
 namespace {
 
@@ -57,6 +58,23 @@ TEST(WindowTest, EventsBecomeInputAndQuitIsNoticed) {
     window.PollEvents();
     EXPECT_TRUE(window.QuitRequested());
     engine::Input::Reset();
+}
+
+TEST(WindowTest, TextInputIsOnOnlyWhileAFieldAsksForIt) {
+    engine::Window window;
+    std::string error;
+    ASSERT_TRUE(window.Open(Offscreen(64, 64), error)) << error;
+    window.PollEvents();
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    engine::TextInputRequest request;
+    request.active = true;
+    request.area = {10, 10, 40, 12};
+    engine::UIEventSystem::RequestTextInput(request);
+    window.PollEvents();
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    engine::UIEventSystem::EndTextInput();
+    window.PollEvents();
+    EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
 }  // namespace

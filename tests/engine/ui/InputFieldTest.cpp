@@ -1,6 +1,7 @@
 #include "engine/ui/InputField.h"
 
 #include "UITestKit.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 
 namespace {
@@ -121,6 +122,39 @@ TEST_F(InputFieldTest, ATouchAsksForTheOnScreenKeyboard) {
     Click({5, 5}, 1);
     EXPECT_FALSE(field->IsFocused());
     EXPECT_EQ(ended.size(), 1u);
+}
+
+// Text from the device (SDL's text input, the page's text entry) comes through the input
+// layer; an input method's composition shows at the caret until it is typed.
+TEST_F(InputFieldTest, DeviceTextAndAnInputMethodsCompositionReachTheFocusedField) {
+    auto deviceFrame = [this](engine::InputEvent e) {
+        engine::Input::QueueEvent(e);
+        engine::Input::BeginFrame();
+        Frame();
+        engine::Input::EndFrame();
+    };
+    engine::InputEvent typed;
+    typed.type = engine::InputEvent::Type::Text;
+    typed.text = "lost";
+    deviceFrame(typed);
+    EXPECT_EQ(field->text(), "") << "no field is being edited";
+
+    field->SetText("Farm");
+    field->ActivateInputField();
+    field->SetCaretPosition(2);
+    engine::InputEvent composing;
+    composing.type = engine::InputEvent::Type::Composition;
+    composing.text = "\u306b\u307b";
+    deviceFrame(composing);
+    EXPECT_EQ(field->text(), "Farm");
+    EXPECT_EQ(label->text, "Fa\u306b\u307brm");
+    typed.text = "\u65e5\u672c";
+    deviceFrame(typed);
+    EXPECT_EQ(field->text(), "Fa\u65e5\u672crm");
+    EXPECT_EQ(label->text, "Fa\u65e5\u672crm");
+    EXPECT_EQ(field->CaretPosition(), 4);
+    EXPECT_TRUE(engine::Input::CompositionText().empty());
+    EXPECT_EQ(UIEventSystem::TextInput().text, "Farm") << "the soft keyboard starts from it";
 }
 
 }  // namespace

@@ -170,6 +170,40 @@ TEST_F(UIEventSystemTest, ALiftedTouchLeavesAndTheInputLayersPointersAreRead) {
                             "Inner:Exit", "Panel:Exit"}));
 }
 
+// Steering and a pedal held together: each finger presses, holds and lets go of its own
+// control, whatever the other does.
+TEST_F(UIEventSystemTest, TwoFingersHoldTwoControlsAtOnce) {
+    canvasObj->SetActive(false);
+    auto* hud = MakeCanvas("Hud");
+    std::vector<std::string> presses;
+    auto control = [&](const char* name, Vector2 at) {
+        auto* t = MakeWidget<Image>(name, hud, {120, 150}, at)
+                      ->Owner()
+                      .AddComponent<engine::EventTrigger>();
+        t->pointerDown.AddListener(
+            [&presses, name] { presses.push_back(std::string(name) + " down"); });
+        t->pointerUp.AddListener(
+            [&presses, name] { presses.push_back(std::string(name) + " up"); });
+    };
+    control("SteerLeft", {-500, -250});
+    control("Accelerate", {500, -250});
+    Frame();
+    const Vector2 steer{140, 610}, pedal{1140, 610};
+    Down(steer, 1);
+    Down(pedal, 2);
+    Move({150, 600}, 1);  // the steering finger slides a little
+    Frame();
+    EXPECT_EQ(presses, (Lines{"SteerLeft down", "Accelerate down"}));
+    EXPECT_TRUE(UIEventSystem::IsPointerDown(1));
+    EXPECT_TRUE(UIEventSystem::IsPointerDown(2));
+    Up(pedal, 2);
+    EXPECT_EQ(presses.back(), "Accelerate up");
+    EXPECT_TRUE(UIEventSystem::IsPointerDown(1)) << "the other finger still steers";
+    Up({150, 600}, 1);
+    EXPECT_EQ(presses.back(), "SteerLeft up");
+    EXPECT_EQ(presses.size(), 4u);
+}
+
 TEST_F(UIEventSystemTest, KeyboardNavigationMovesBetweenSelectablesAndEnterSubmits) {
     canvasObj->SetActive(false);
     auto* menu = MakeCanvas("Menu");
