@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -73,10 +75,22 @@ bool FlagNumber(const std::string& flag, const char* text, T min, T max, const c
                 std::string& error) {
     const std::string_view s(text);
     T value{};
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    bool ok = !s.empty() && ec == std::errc() && end == s.data() + s.size();
+    bool ok = !s.empty();
     if constexpr (std::is_floating_point_v<T>) {
+        // Decimal digits, one sign, a point and an exponent only: strtod alone would also
+        // take spaces, hexadecimal, "inf" and "nan" (and not every C++ library has a
+        // floating-point from_chars).
+        ok = ok && s.find_first_not_of("0123456789.eE+-") == std::string_view::npos &&
+             s.front() != '+' && std::isdigit(static_cast<unsigned char>(s.back()));
+        errno = 0;
+        char* end = nullptr;
+        const double d = ok ? std::strtod(text, &end) : 0.0;
+        ok = ok && end == text + s.size() && errno == 0 && std::isfinite(d);
+        value = static_cast<T>(d);
         ok = ok && std::isfinite(value);
+    } else {
+        const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+        ok = ok && ec == std::errc() && end == s.data() + s.size();
     }
     ok = ok && value >= min && value <= max;
     if (!ok) {
