@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "game/base/StoredKeys.h"
 
 namespace game {
@@ -54,7 +55,15 @@ void ProductGroup::SelectProductWithProductId(int ind) {
         engine::SceneObject* cell = store->productInstances[i].Get();
         ProductUI* ui = cell ? cell->GetComponent<ProductUI>() : nullptr;
         if (engine::SceneObject* marker = ui ? ui->Selected.Get() : nullptr) {
-            marker->SetActive(store->Products[i].ProductId == ind);
+            const bool chosen = store->Products[i].ProductId == ind;
+            marker->SetActive(chosen);
+            // The rules let a player choose what is not owned yet: the mark says so.
+            const ProductInfo* product = store->GetProductInfoWithProductID(static_cast<int>(i));
+            auto* label = marker->GetComponentInChildren<engine::Text>(true);
+            if (chosen && label != nullptr && product != nullptr) {
+                label->text = product->PurchasedCount > 0 ? "\u2605 In use"
+                                                          : "\u2605 In use \u00b7 not owned";
+            }
         }
     }
 }
