@@ -571,7 +571,7 @@ J Tutorial() {
 
 J HelpingArt() {
     J a = Widget("HelpingArt",
-                 Anchored(Vec2(0.5f, 0), Vec2(0.5f, 0.5f), Vec2(-120, 300), Vec2(500, 170)));
+                 Anchored(Vec2(0.5f, 0), Vec2(0.5f, 0.5f), Vec2(-120, 330), Vec2(500, 170)));
     Image(a, Rgba(0.08f, 0.12f, 0.06f, 0.86f), true);
     Child(a, Label("Title", "Read how to play?", Centred(0, 55, 480, 44), 30, "#FFFFFF", "Bold"));
     Child(a, Label("Text", "Controls, screen, map, farming and vehicles", Centred(0, 12, 480, 34),
@@ -682,10 +682,10 @@ J Hud() {
                        Anchored(Vec2(0, 0), Vec2(0.5f, 0.5f), Vec2(150, 280), Vec2(230, 56))));
         Child(hints,
               HandHint("Look", "Drag here to look around",
-                       Anchored(Vec2(1, 0), Vec2(0.5f, 0.5f), Vec2(-350, 260), Vec2(300, 56))));
+                       Anchored(Vec2(1, 0), Vec2(0.5f, 0.5f), Vec2(-340, 260), Vec2(280, 56))));
         Child(hints,
               HandHint("GetIn", "Near a vehicle press Get in",
-                       Anchored(Vec2(0.5f, 0), Vec2(0.5f, 0.5f), Vec2(0, 185), Vec2(380, 56))));
+                       Anchored(Vec2(0.5f, 0), Vec2(0.5f, 0.5f), Vec2(0, 215), Vec2(300, 56))));
         Child(canvas, hints);
     }
     Child(canvas, Tutorial());
