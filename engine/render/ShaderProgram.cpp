@@ -111,4 +111,24 @@ void ShaderProgram::SetMatrix3(const char* name, const float* m9) {
     glUniformMatrix3fv(Location(name), 1, GL_FALSE, m9);
 }
 
+void ReleasePassObjects(std::unique_ptr<ShaderProgram>& program, GLuint& vao, GLuint& vbo,
+                        GLuint& ibo, bool contextAlive) {
+    if (program && !contextAlive) {
+        program->Abandon();
+    }
+    program.reset();
+    if (contextAlive) {
+        if (vao) {
+            glDeleteVertexArrays(1, &vao);
+        }
+        if (vbo) {
+            glDeleteBuffers(1, &vbo);
+        }
+        if (ibo) {
+            glDeleteBuffers(1, &ibo);
+        }
+    }
+    vao = vbo = ibo = 0;
+}
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -40,5 +41,10 @@ private:
     GLuint program_ = 0;
     std::unordered_map<std::string, GLint> locations_;
 };
+
+// Lets go of a pass's program and its vertex array and buffers: deleted while the context
+// lives, only forgotten once it is gone (deleting then would touch a dead context).
+void ReleasePassObjects(std::unique_ptr<ShaderProgram>& program, GLuint& vao, GLuint& vbo,
+                        GLuint& ibo, bool contextAlive);
 
 }  // namespace engine

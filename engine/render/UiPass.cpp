@@ -41,19 +41,7 @@ bool UiPass::Init() {
 }
 
 void UiPass::Release(bool contextAlive) {
-    if (program_ && !contextAlive) {
-        program_->Abandon();
-    }
-    program_.reset();
-    if (contextAlive) {
-        if (vao_)
-            glDeleteVertexArrays(1, &vao_);
-        if (vbo_)
-            glDeleteBuffers(1, &vbo_);
-        if (ibo_)
-            glDeleteBuffers(1, &ibo_);
-    }
-    vao_ = vbo_ = ibo_ = 0;
+    ReleasePassObjects(program_, vao_, vbo_, ibo_, contextAlive);
     textures_.clear();
 }
 
