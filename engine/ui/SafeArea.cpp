@@ -118,13 +118,22 @@ void SafeArea::Apply() {
     } else if (rt->anchorMax.y <= 0.0f) {
         rt->anchoredPosition = {baseAnchoredPosition_.x, baseAnchoredPosition_.y + bottom};
     } else {
-        // Anchored in the middle: centred in what is left, and made smaller when it no
-        // longer fits there (a grid on a wide, low phone screen).
+        // Anchored in the middle: it keeps its lower edge, where the designer placed it
+        // clear of what sits below, and is drawn smaller about that edge when its upper
+        // edge would reach into the top strip (a grid on a wide, low phone screen).
+        const float parentHeight = measure != rt ? measure->Rect().height : 0.0f;
+        const float height = rt->Rect().height;
+        float fit = 1.0f;
+        float lower = 0.0f;
+        if (parentHeight > 0.0f && height > 0.0f) {
+            const float anchorY = parentHeight * 0.5f * (rt->anchorMin.y + rt->anchorMax.y);
+            lower = anchorY + baseAnchoredPosition_.y - height * rt->pivot.y;
+            const float room = parentHeight - top - std::max(lower, bottom);
+            fit = height > room && room > 0.0f ? std::max(0.3f, room / height) : 1.0f;
+        }
+        // Scaling turns about the pivot: move it so the lower edge stays where it was.
         rt->anchoredPosition = {baseAnchoredPosition_.x,
-                                baseAnchoredPosition_.y + (bottom - top) * 0.5f};
-        const float room = measure != rt ? measure->Rect().height - top - bottom : 0.0f;
-        const float needed = rt->Rect().height;
-        const float fit = room > 0.0f && needed > room ? room / needed : 1.0f;
+                                baseAnchoredPosition_.y - (1.0f - fit) * height * rt->pivot.y};
         if (fit != baseScale_) {
             Vector3 scale = GetTransform().LocalScale();
             GetTransform().SetLocalScale(

@@ -13,9 +13,10 @@ namespace engine {
 // rounded corners. On a panel stretched over the screen's height, the panel's top and
 // bottom edges move in by the strips, so everything laid out inside it stays visible and
 // pressable; on a rectangle anchored to the top (or bottom) edge, the rectangle moves down
-// (or up) by the strip; one anchored in the middle is centred in what is left and drawn
-// smaller when it does not fit there. A rectangle reserved at the top edge makes the top strip, one
-// at the bottom edge the bottom strip. Anchors stay as they are.
+// (or up) by the strip; one anchored in the middle keeps its lower edge and is drawn
+// smaller when its upper edge would reach into the top strip. A rectangle reserved at the
+// top edge makes the top strip, one at the bottom edge the bottom strip. Anchors stay as
+// they are.
 class SafeArea : public Component {
     CROPLINE_COMPONENT(SafeArea, Component)
 public:

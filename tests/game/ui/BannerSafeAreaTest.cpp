@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
@@ -33,7 +35,9 @@ protected:
         engine::SceneObject* overlay = Create("TestBannerOverlay");
         overlay->AddComponent<engine::RectTransform>();
         overlay->AddComponent<engine::Canvas>()->overrideSorting = true;
-        overlay->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight = 0.5f;
+        // Scaled as the ad overlay scales its strip.
+        overlay->AddComponent<engine::CanvasScaler>()->screenMatchMode =
+            engine::ScreenMatchMode::Expand;
         engine::SceneObject* strip = Create("Strip", overlay);
         auto* rt = strip->AddComponent<engine::RectTransform>();
         rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 1.0f};
@@ -81,6 +85,36 @@ TEST_F(BannerSafeAreaTest, NoTextOrPressableWidgetLiesUnderTheBanner) {
                 const engine::RectF overlap = engine::RectF::Intersect(r, band);
                 EXPECT_LE(overlap.width * overlap.height, 1.0f)
                     << o.Path() << " lies under the banner";
+            }
+            // No two buttons a player can press lie on each other (one inside the other, a
+            // close cross on its dialog, is a part of it, not a clash).
+            std::vector<engine::Button*> buttons;
+            for (engine::Button* b : world.FindObjectsOfType<engine::Button>()) {
+                auto* rt = b->Owner().GetComponent<engine::RectTransform>();
+                if (rt != nullptr && rt->HasLayout() && b->Owner().Name() != "Strip") {
+                    buttons.push_back(b);
+                }
+            }
+            auto within = [](engine::SceneObject* a, engine::SceneObject* b) {
+                for (engine::SceneObject* p = a->Parent(); p != nullptr; p = p->Parent()) {
+                    if (p == b) {
+                        return true;
+                    }
+                }
+                return false;
+            };
+            for (std::size_t i = 0; i < buttons.size(); ++i) {
+                for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+                    engine::SceneObject* a = &buttons[i]->Owner();
+                    engine::SceneObject* b = &buttons[j]->Owner();
+                    if (within(a, b) || within(b, a)) {
+                        continue;
+                    }
+                    const engine::RectF o = engine::RectF::Intersect(
+                        a->GetComponent<engine::RectTransform>()->ScreenBounds(),
+                        b->GetComponent<engine::RectTransform>()->ScreenBounds());
+                    EXPECT_LE(o.width * o.height, 1.0f) << a->Path() << " lies on " << b->Path();
+                }
             }
             world.Destroy(*strip->Parent());
             engine::SafeArea::Release(banner_);
