@@ -2,13 +2,11 @@
 
 #include <curl/curl.h>
 
-#include <cctype>
 #include <chrono>
 #include <mutex>
 #include <sstream>
 #include <thread>
 
-#include "engine/platform/net/NetworkReachability.h"
 #include "engine/platform/net/PictureDecoder.h"
 
 namespace engine {
@@ -19,14 +17,6 @@ void GlobalInit() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-bool IsHttpAddress(const std::string& address) {
-    std::string head = address.substr(0, 8);
-    for (char& c : head) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return head.rfind("http://", 0) == 0 || head.rfind("https://", 0) == 0;
-}
-
 CURL* Easy(void* p) {
     return static_cast<CURL*>(p);
 }
@@ -35,16 +25,6 @@ CURLM* Multi(void* p) {
 }
 
 }  // namespace
-
-std::unique_ptr<PictureDownload> PictureDownload::Start(std::string address,
-                                                        const PictureDownloadLimits& limits) {
-    std::unique_ptr<PictureDownload> d(new PictureDownload(std::move(address), limits));
-    d->Begin();
-    return d;
-}
-
-PictureDownload::PictureDownload(std::string address, const PictureDownloadLimits& limits)
-    : address_(std::move(address)), limits_(limits) {}
 
 PictureDownload::~PictureDownload() {
     if (multi_ && easy_) {
@@ -59,14 +39,6 @@ PictureDownload::~PictureDownload() {
 }
 
 void PictureDownload::Begin() {
-    if (!IsHttpAddress(address_)) {
-        Finish("only http and https addresses are downloaded");
-        return;
-    }
-    if (!NetworkReachability::IsReachable()) {
-        Finish("no network");
-        return;
-    }
     GlobalInit();
     CURL* easy = curl_easy_init();
     CURLM* multi = curl_multi_init();

@@ -49,6 +49,9 @@ public:
 
 private:
     PictureDownload(std::string address, const PictureDownloadLimits& limits);
+    // Finishes at once, with the reason, for an address or a run that gets no transfer.
+    bool Refused();
+    // Starts the transfer (the desktop's or the browser's).
     void Begin();
     void Finish(std::string error);
     static std::size_t Receive(char* data, std::size_t size, std::size_t count, void* self);

@@ -5,39 +5,19 @@
 // that may be gone.
 #include <emscripten.h>
 
-#include <cctype>
 #include <cstdint>
 #include <sstream>
 
-#include "engine/platform/net/NetworkReachability.h"
 #include "engine/platform/net/PictureDownload.h"
 
 namespace engine {
 namespace {
-
-bool IsHttpAddress(const std::string& address) {
-    std::string head = address.substr(0, 8);
-    for (char& c : head) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return head.rfind("http://", 0) == 0 || head.rfind("https://", 0) == 0;
-}
 
 int JobOf(void* handle) {
     return static_cast<int>(reinterpret_cast<std::intptr_t>(handle));
 }
 
 }  // namespace
-
-std::unique_ptr<PictureDownload> PictureDownload::Start(std::string address,
-                                                        const PictureDownloadLimits& limits) {
-    std::unique_ptr<PictureDownload> d(new PictureDownload(std::move(address), limits));
-    d->Begin();
-    return d;
-}
-
-PictureDownload::PictureDownload(std::string address, const PictureDownloadLimits& limits)
-    : address_(std::move(address)), limits_(limits) {}
 
 PictureDownload::~PictureDownload() {
     if (easy_ != nullptr) {
@@ -46,14 +26,6 @@ PictureDownload::~PictureDownload() {
 }
 
 void PictureDownload::Begin() {
-    if (!IsHttpAddress(address_)) {
-        Finish("only http and https addresses are downloaded");
-        return;
-    }
-    if (!NetworkReachability::IsReachable()) {
-        Finish("no network");
-        return;
-    }
     const double timeoutMs = limits_.timeoutSeconds > 0 ? limits_.timeoutSeconds * 1000.0 : 1.0;
     const int job = EM_ASM_INT(
         { return Module.croplinePictures.start(UTF8ToString($0), $1, $2, $3); }, address_.c_str(),

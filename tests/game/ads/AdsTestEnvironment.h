@@ -24,6 +24,7 @@
 #include "engine/platform/net/NetworkReachability.h"
 #include "engine/platform/notify/LocalNotifications.h"
 #include "engine/scene/TemplateLibrary.h"
+#include "engine/tween/TweenSystem.h"
 #include "game/ads/AdInitializer.h"
 #include "game/ads/AdServices.h"
 #include "game/ads/AdvertisementHandler.h"
@@ -245,6 +246,16 @@ protected:
     fs::path root;
     fs::path dataDir;
     fs::path contentDir;
+};
+
+// The packaged dialogues animate their show and hide; tweens run as in the game.
+struct AnimatedUI {
+    explicit AnimatedUI(engine::World& w) : world(w) { world.AddSystem(tweens); }
+    ~AnimatedUI() { world.RemoveSystem(tweens); }
+    AnimatedUI(const AnimatedUI&) = delete;
+    AnimatedUI& operator=(const AnimatedUI&) = delete;
+    engine::World& world;
+    engine::TweenSystem tweens;
 };
 
 }  // namespace adstest

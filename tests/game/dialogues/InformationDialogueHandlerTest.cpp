@@ -15,16 +15,6 @@ namespace {
 
 using namespace adstest;
 
-// The packaged dialogues animate their show and hide; tweens run as in the game.
-struct AnimatedUI {
-    explicit AnimatedUI(engine::World& w) : world(w) { world.AddSystem(tweens); }
-    ~AnimatedUI() { world.RemoveSystem(tweens); }
-    AnimatedUI(const AnimatedUI&) = delete;
-    AnimatedUI& operator=(const AnimatedUI&) = delete;
-    engine::World& world;
-    engine::TweenSystem tweens;
-};
-
 class InformationDialogueHandlerTest : public AdsTest {
 protected:
     // One launch with an information notice of this version; the notice placed, or null.

@@ -16,16 +16,6 @@ namespace {
 
 using namespace adstest;
 
-// The packaged dialogues animate their show and hide; tweens run as in the game.
-struct AnimatedUI {
-    explicit AnimatedUI(engine::World& w) : world(w) { world.AddSystem(tweens); }
-    ~AnimatedUI() { world.RemoveSystem(tweens); }
-    AnimatedUI(const AnimatedUI&) = delete;
-    AnimatedUI& operator=(const AnimatedUI&) = delete;
-    engine::World& world;
-    engine::TweenSystem tweens;
-};
-
 std::string PrivacySchedule(const std::string& text) {
     return Schedule("<PrivacyDialogue><Text>" + text +
                     "</Text><PrivacyURL>https://privacy.example/policy</PrivacyURL>"
