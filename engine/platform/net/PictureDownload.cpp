@@ -120,7 +120,7 @@ bool PictureDownload::Poll() {
     return done_;
 }
 
-void PictureDownload::Finish(std::string error) {
+void PictureDownload::Finish(const std::string& error) {
     done_ = true;
     error_ = error.empty() ? std::string() : address_ + ": " + error;
     body_.clear();

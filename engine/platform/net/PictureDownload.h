@@ -53,7 +53,7 @@ private:
     bool Refused();
     // Starts the transfer (the desktop's or the browser's).
     void Begin();
-    void Finish(std::string error);
+    void Finish(const std::string& error);
     static std::size_t Receive(char* data, std::size_t size, std::size_t count, void* self);
 
     std::string address_;

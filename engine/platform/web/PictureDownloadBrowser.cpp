@@ -67,7 +67,7 @@ bool PictureDownload::Poll() {
     return true;
 }
 
-void PictureDownload::Finish(std::string error) {
+void PictureDownload::Finish(const std::string& error) {
     done_ = true;
     error_ = error.empty() ? std::string() : address_ + ": " + error;
     body_.clear();
