@@ -459,7 +459,7 @@ private:
         std::error_code ec;
         const auto folder = ContentPaths::Template("x").parent_path();
         for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-            const std::string stem = entry.path().stem().string();
+            std::string stem = entry.path().stem().string();
             if (entry.path().extension() == ".json" && TemplateLibrary::Get(stem, e) == &o) {
                 return stem;
             }
