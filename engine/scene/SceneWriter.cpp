@@ -11,164 +11,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/io/ContentPaths.h"
+#include "engine/scene/JsonText.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/TemplateLibrary.h"
 
 namespace engine {
 namespace {
-
-// ---------------------------------------------------------------------------------------
-// A small JSON tree and its one fixed layout: two-space indents, members in the order
-// given, arrays of plain values on one line.
-
-struct Json {
-    enum class Kind { Null, Bool, Number, String, Array, Object };
-    Kind kind = Kind::Null;
-    bool boolean = false;
-    std::string text;  // Number: as written; String: the raw text
-    std::vector<Json> items;
-    // Object members, in order; two vectors because a vector of pairs would need Json
-    // complete inside its own definition.
-    std::vector<std::string> memberKeys;
-    std::vector<Json> members;
-
-    static Json Null() { return {}; }
-    static Json Bool(bool b) {
-        Json j;
-        j.kind = Kind::Bool;
-        j.boolean = b;
-        return j;
-    }
-    static Json Number(std::string t) {
-        Json j;
-        j.kind = Kind::Number;
-        j.text = std::move(t);
-        return j;
-    }
-    static Json String(std::string t) {
-        Json j;
-        j.kind = Kind::String;
-        j.text = std::move(t);
-        return j;
-    }
-    static Json Array() {
-        Json j;
-        j.kind = Kind::Array;
-        return j;
-    }
-    static Json Object() {
-        Json j;
-        j.kind = Kind::Object;
-        return j;
-    }
-    void Add(std::string key, Json value) {
-        memberKeys.push_back(std::move(key));
-        members.push_back(std::move(value));
-    }
-    bool Plain() const { return kind != Kind::Array && kind != Kind::Object; }
-};
-
-void Escape(const std::string& s, std::string& out) {
-    out += '"';
-    for (unsigned char c : s) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (c < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
-    }
-    out += '"';
-}
-
-void Print(const Json& j, int indent, std::string& out) {
-    const std::string pad(static_cast<std::size_t>(indent) * 2, ' ');
-    const std::string inner(static_cast<std::size_t>(indent + 1) * 2, ' ');
-    switch (j.kind) {
-        case Json::Kind::Null:
-            out += "null";
-            return;
-        case Json::Kind::Bool:
-            out += j.boolean ? "true" : "false";
-            return;
-        case Json::Kind::Number:
-            out += j.text;
-            return;
-        case Json::Kind::String:
-            Escape(j.text, out);
-            return;
-        case Json::Kind::Array: {
-            if (j.items.empty()) {
-                out += "[]";
-                return;
-            }
-            bool plain = true;
-            for (const Json& e : j.items) {
-                plain = plain && e.Plain();
-            }
-            if (plain) {
-                out += '[';
-                for (std::size_t i = 0; i < j.items.size(); ++i) {
-                    out += i ? ", " : "";
-                    Print(j.items[i], indent, out);
-                }
-                out += ']';
-                return;
-            }
-            out += "[\n";
-            for (std::size_t i = 0; i < j.items.size(); ++i) {
-                out += inner;
-                Print(j.items[i], indent + 1, out);
-                out += i + 1 < j.items.size() ? ",\n" : "\n";
-            }
-            out += pad + "]";
-            return;
-        }
-        case Json::Kind::Object: {
-            if (j.members.empty()) {
-                out += "{}";
-                return;
-            }
-            out += "{\n";
-            for (std::size_t i = 0; i < j.members.size(); ++i) {
-                out += inner;
-                Escape(j.memberKeys[i], out);
-                out += ": ";
-                Print(j.members[i], indent + 1, out);
-                out += i + 1 < j.members.size() ? ",\n" : "\n";
-            }
-            out += pad + "}";
-            return;
-        }
-    }
-}
-
-std::string Text(const Json& j) {
-    std::string out;
-    Print(j, 0, out);
-    return out;
-}
-
-// ---------------------------------------------------------------------------------------
 
 struct WriteFailure {
     std::string where;
@@ -179,11 +27,11 @@ struct WriteFailure {
     throw WriteFailure{where, message};
 }
 
-Json Float(float v, const std::string& where) {
+std::string Float(float v, const std::string& where) {
     if (!std::isfinite(v)) {
         Fail(where, "a number that is not finite cannot be written");
     }
-    return Json::Number(SceneWriter::FormatFloat(v));
+    return SceneWriter::FormatFloat(v);
 }
 
 // Degrees rounded to a thousandth, in [0, 360): a rotation read back from them gives the
@@ -211,16 +59,18 @@ std::string Degrees(float d) {
     return s == "-0" ? "0" : s;
 }
 
-Json Vec(std::initializer_list<float> v, const std::string& where) {
-    Json a = Json::Array();
+// Plain numbers: one line at any depth.
+std::string Vec(std::initializer_list<float> v, const std::string& where) {
+    JsonText a = JsonText::Array(0);
     for (float f : v) {
-        a.items.push_back(Float(f, where));
+        a.Add(Float(f, where));
     }
-    return a;
+    return a.Text();
 }
 
-// A rotation: Euler degrees when they read back to the same text, else the quaternion.
-Json Rotation(Quaternion q, const std::string& where) {
+// A rotation at `depth`: Euler degrees when they read back to the same text, else the
+// quaternion.
+std::string Rotation(Quaternion q, const std::string& where, int depth) {
     Vector3 e = q.EulerAngles();
     std::string ex = Degrees(e.x), ey = Degrees(e.y), ez = Degrees(e.z);
     Vector3 back{std::strtof(ex.c_str(), nullptr), std::strtof(ey.c_str(), nullptr),
@@ -228,16 +78,18 @@ Json Rotation(Quaternion q, const std::string& where) {
     Vector3 again = Quaternion::Euler(back).EulerAngles();
     if (Degrees(again.x) == ex && Degrees(again.y) == ey && Degrees(again.z) == ez &&
         Quaternion::Angle(Quaternion::Euler(back), q) < 0.01f) {
-        Json a = Json::Array();
-        a.items = {Json::Number(ex), Json::Number(ey), Json::Number(ez)};
-        return a;
+        JsonText a = JsonText::Array(depth);
+        a.Add(ex);
+        a.Add(ey);
+        a.Add(ez);
+        return a.Text();
     }
-    Json o = Json::Object();
+    JsonText o = JsonText::Object(depth);
     o.Add("x", Float(q.x, where));
     o.Add("y", Float(q.y, where));
     o.Add("z", Float(q.z, where));
     o.Add("w", Float(q.w, where));
-    return o;
+    return o.Text();
 }
 
 bool IsIdentityRotation(Quaternion q) {
@@ -259,29 +111,32 @@ std::vector<const SceneObject*> LiveChildren(const SceneObject& o) {
     return out;
 }
 
+// Every value is written as text at the depth it takes in the document (a member of an
+// object at depth d lies at d + 1), so a value and the default it is compared with are
+// written alike, and a written value goes into its parent unchanged.
 class Writer {
 public:
     Writer(const Scene* scene, const SceneOrigins& origins) : scene_(scene), origins_(origins) {}
 
-    Json AssetJson(const TypeInfo& type, const void* asset) {
-        Json root = Json::Object();
-        root.Add("type", Json::String(type.name));
+    std::string AssetJson(const TypeInfo& type, const void* asset) {
+        JsonText root = JsonText::Object(0);
+        root.Add("type", JsonText::String(type.name));
         const ValueRecord rec = ReadRecord(type, asset);
-        Json fields = Record(type, &rec, type.name, {});
-        if (!fields.members.empty()) {
-            root.Add("fields", std::move(fields));
+        JsonText fields = Record(type, &rec, type.name, {}, root.Inner());
+        if (!fields.Empty()) {
+            root.Add("fields", fields.Text());
         }
-        return root;
+        return root.Text();
     }
 
-    Json SceneJson() {
-        Json root = Json::Object();
-        Json objects = Json::Array();
+    std::string SceneJson() {
+        JsonText root = JsonText::Object(0);
+        JsonText objects = JsonText::Array(root.Inner());
         for (const SceneObject* o : LiveChildren(scene_->Root())) {
-            objects.items.push_back(ObjectJson(*o));
+            objects.Add(ObjectJson(*o, objects.Inner()));
         }
-        root.Add("objects", std::move(objects));
-        return root;
+        root.Add("objects", objects.Text());
+        return root.Text();
     }
 
 private:
@@ -291,22 +146,22 @@ private:
         const SceneObject* root = nullptr;
     };
 
-    Json ObjectJson(const SceneObject& o) {
+    std::string ObjectJson(const SceneObject& o, int depth) {
         auto t = origins_.templateOf.find(&o);
         if (t != origins_.templateOf.end()) {
-            return TemplateCopyJson(o, t->second);
+            return TemplateCopyJson(o, t->second, depth);
         }
         const std::string where = o.Path();
-        Json j = Json::Object();
-        j.Add("name", Json::String(o.Name()));
+        JsonText j = JsonText::Object(depth);
+        j.Add("name", JsonText::String(o.Name()));
         if (o.Tag() != "Untagged") {
-            j.Add("tag", Json::String(o.Tag()));
+            j.Add("tag", JsonText::String(o.Tag()));
         }
         if (o.Layer() != 0) {
-            j.Add("layer", Json::Number(std::to_string(o.Layer())));
+            j.Add("layer", std::to_string(o.Layer()));
         }
         if (!o.ActiveSelf()) {
-            j.Add("active", Json::Bool(false));
+            j.Add("active", JsonText::Bool(false));
         }
         const Transform& tr = o.GetTransform();
         const Vector3 p = tr.LocalPosition(), s = tr.LocalScale();
@@ -314,56 +169,57 @@ private:
             j.Add("position", Vec({p.x, p.y, p.z}, where + " position"));
         }
         if (!IsIdentityRotation(tr.LocalRotation())) {
-            j.Add("rotation", Rotation(tr.LocalRotation(), where + " rotation"));
+            j.Add("rotation", Rotation(tr.LocalRotation(), where + " rotation", j.Inner()));
         }
         if (!(s == Vector3{1, 1, 1})) {
             j.Add("scale", Vec({s.x, s.y, s.z}, where + " scale"));
         }
         if (origins_.persistent.count(&o)) {
-            j.Add("persistent", Json::Bool(true));
+            j.Add("persistent", JsonText::Bool(true));
         }
-        Json components = Json::Array();
+        JsonText components = JsonText::Array(j.Inner());
         for (Component* c : LiveComponents(o)) {
-            components.items.push_back(ComponentJson(*c, where));
+            components.Add(ComponentJson(*c, where, components.Inner()));
         }
-        if (!components.items.empty()) {
-            j.Add("components", std::move(components));
+        if (!components.Empty()) {
+            j.Add("components", components.Text());
         }
-        Json children = Json::Array();
+        JsonText children = JsonText::Array(j.Inner());
         for (const SceneObject* child : LiveChildren(o)) {
-            children.items.push_back(ObjectJson(*child));
+            children.Add(ObjectJson(*child, children.Inner()));
         }
-        if (!children.items.empty()) {
-            j.Add("children", std::move(children));
+        if (!children.Empty()) {
+            j.Add("children", children.Text());
         }
-        return j;
+        return j.Text();
     }
 
-    Json ComponentJson(const Component& c, const std::string& objectWhere) {
+    std::string ComponentJson(const Component& c, const std::string& objectWhere, int depth) {
         const TypeInfo& type = c.Type();
         const std::string where = objectWhere + " " + type.name;
         if (!type.createComponent) {
             Fail(where, type.name + " cannot be made from content");
         }
-        Json j = Json::Object();
-        j.Add("type", Json::String(type.name));
+        JsonText j = JsonText::Object(depth);
+        j.Add("type", JsonText::String(type.name));
         if (!c.Enabled()) {
-            j.Add("enabled", Json::Bool(false));
+            j.Add("enabled", JsonText::Bool(false));
         }
         const Component& def = Default(type);
-        Json fields = Json::Object();
+        JsonText fields = JsonText::Object(j.Inner());
+        const int at = fields.Inner();
         for (const FieldInfo& f : type.fields) {
-            const std::string at = where + " field " + f.name;
+            const std::string fw = where + " field " + f.name;
             const engine::Value base = f.get(&def);
-            Json mine = Value(*f.type, f.get(&c), at, {}, &base);
-            if (Text(mine) != Text(Value(*f.type, base, at, {}, &base))) {
-                fields.Add(f.name, std::move(mine));
+            std::string mine = Value(*f.type, f.get(&c), fw, {}, at, &base);
+            if (mine != Value(*f.type, base, fw, {}, at, &base)) {
+                fields.Add(f.name, mine);
             }
         }
-        if (!fields.members.empty()) {
-            j.Add("fields", std::move(fields));
+        if (!fields.Empty()) {
+            j.Add("fields", fields.Text());
         }
-        return j;
+        return j.Text();
     }
 
     // A new component of the type, for the values a file need not give.
@@ -378,15 +234,15 @@ private:
     // A record leaves out the fields equal to those of `base`, the value the reader starts
     // from: the member's value in a new object (or list element); the record type's own
     // default when `base` is null.
-    Json Value(const TypeDesc& type, const engine::Value& v, const std::string& where, Frame frame,
-               const engine::Value* base = nullptr) {
+    std::string Value(const TypeDesc& type, const engine::Value& v, const std::string& where,
+                      Frame frame, int depth, const engine::Value* base = nullptr) {
         switch (type.kind) {
             case FieldKind::Bool:
-                return Json::Bool(v.As<bool>() && *v.As<bool>());
+                return JsonText::Bool(v.As<bool>() && *v.As<bool>());
             case FieldKind::Int: {
                 std::int32_t i = 0;
                 v.ToInt(i);
-                return Json::Number(std::to_string(i));
+                return std::to_string(i);
             }
             case FieldKind::Float: {
                 float f = 0;
@@ -394,7 +250,7 @@ private:
                 return Float(f, where);
             }
             case FieldKind::String:
-                return Json::String(v.As<std::string>() ? *v.As<std::string>() : std::string());
+                return JsonText::String(v.As<std::string>() ? *v.As<std::string>() : std::string());
             case FieldKind::Vector2: {
                 Vector2 p = v.As<Vector2>() ? *v.As<Vector2>() : Vector2{};
                 return Vec({p.x, p.y}, where);
@@ -404,7 +260,8 @@ private:
                 return Vec({p.x, p.y, p.z}, where);
             }
             case FieldKind::Quaternion:
-                return Rotation(v.As<Quaternion>() ? *v.As<Quaternion>() : Quaternion{}, where);
+                return Rotation(v.As<Quaternion>() ? *v.As<Quaternion>() : Quaternion{}, where,
+                                depth);
             case FieldKind::Color: {
                 Color c = v.As<Color>() ? *v.As<Color>() : Color{};
                 return Vec({c.r, c.g, c.b, c.a}, where);
@@ -413,9 +270,9 @@ private:
                 std::int32_t i = 0;
                 v.ToInt(i);
                 if (const std::string* name = type.enumInfo->NameOf(i)) {
-                    return Json::String(*name);
+                    return JsonText::String(*name);
                 }
-                return Json::Number(std::to_string(i));
+                return std::to_string(i);
             }
             case FieldKind::Object: {
                 const ObjectHandle* h = v.As<ObjectHandle>();
@@ -423,34 +280,35 @@ private:
             }
             case FieldKind::Component: {
                 const ComponentHandle* h = v.As<ComponentHandle>();
-                return ComponentRef(h ? h->Get() : nullptr, *type.Target(), where, frame);
+                return ComponentRef(h ? h->Get() : nullptr, *type.Target(), where, frame, depth);
             }
             case FieldKind::Asset: {
                 const AssetName* a = v.As<AssetName>();
-                return a && !a->name.empty() ? Json::String(a->name) : Json::Null();
+                return a && !a->name.empty() ? JsonText::String(a->name) : JsonText::Null();
             }
             case FieldKind::List: {
-                Json a = Json::Array();
+                JsonText a = JsonText::Array(depth);
                 if (const ValueList* list = v.AsList()) {
                     for (std::size_t i = 0; i < list->items.size(); ++i) {
-                        a.items.push_back(Value(*type.element, list->items[i],
-                                                where + "[" + std::to_string(i) + "]", frame));
+                        a.Add(Value(*type.element, list->items[i],
+                                    where + "[" + std::to_string(i) + "]", frame, a.Inner()));
                     }
                 }
-                return a;
+                return a.Text();
             }
             case FieldKind::Record:
-                return Record(*type.Target(), v.AsRecord(), where, frame,
-                              base ? base->AsRecord() : nullptr);
+                return Record(*type.Target(), v.AsRecord(), where, frame, depth,
+                              base ? base->AsRecord() : nullptr)
+                    .Text();
             case FieldKind::Event:
-                return Calls(v.AsCalls(), where, frame);
+                return Calls(v.AsCalls(), where, frame, depth);
         }
         Fail(where, "a field of an unknown kind");
     }
 
-    Json Record(const TypeInfo& type, const ValueRecord* rec, const std::string& where, Frame frame,
-                const ValueRecord* base = nullptr) {
-        Json j = Json::Object();
+    JsonText Record(const TypeInfo& type, const ValueRecord* rec, const std::string& where,
+                    Frame frame, int depth, const ValueRecord* base = nullptr) {
+        JsonText j = JsonText::Object(depth);
         if (!rec) {
             return j;
         }
@@ -462,9 +320,9 @@ private:
             }
             const std::string at = where + "." + name;
             const engine::Value* d = def.Find(name);
-            Json mine = Value(*f->type, value, at, frame, d);
-            if (!d || Text(mine) != Text(Value(*f->type, *d, at, frame, d))) {
-                j.Add(name, std::move(mine));
+            std::string mine = Value(*f->type, value, at, frame, j.Inner(), d);
+            if (!d || mine != Value(*f->type, *d, at, frame, j.Inner(), d)) {
+                j.Add(name, mine);
             }
         }
         return j;
@@ -483,56 +341,57 @@ private:
         return it->second;
     }
 
-    Json Calls(const PersistentCallList* calls, const std::string& where, Frame frame) {
-        Json a = Json::Array();
+    std::string Calls(const PersistentCallList* calls, const std::string& where, Frame frame,
+                      int depth) {
+        JsonText a = JsonText::Array(depth);
         if (!calls) {
-            return a;
+            return a.Text();
         }
         for (std::size_t i = 0; i < calls->calls.size(); ++i) {
             const PersistentCall& call = calls->calls[i];
             const std::string at = where + "[" + std::to_string(i) + "]";
-            Json c = Json::Object();
+            JsonText c = JsonText::Object(a.Inner());
             if (call.target.IsNull() && !call.targetPath.empty()) {
-                c.Add("target", Json::String(call.targetPath));
+                c.Add("target", JsonText::String(call.targetPath));
             } else {
-                Json target = ObjectRef(call.target.Get(), at + ".target", frame);
-                if (target.kind == Json::Kind::Null) {
+                std::string target = ObjectRef(call.target.Get(), at + ".target", frame);
+                if (target == JsonText::Null()) {
                     Fail(at + ".target", "the call's target is gone");
                 }
-                c.Add("target", std::move(target));
+                c.Add("target", target);
             }
             if (!call.component.empty()) {
-                c.Add("component", Json::String(call.component));
+                c.Add("component", JsonText::String(call.component));
             }
-            c.Add("method", Json::String(call.method));
+            c.Add("method", JsonText::String(call.method));
             if (!call.argument.IsNone()) {
-                c.Add("argument", Argument(call.argument, at + ".argument", frame));
+                c.Add("argument", Argument(call.argument, at + ".argument", frame, c.Inner()));
             }
             if (call.dynamic) {
-                c.Add("dynamic", Json::Bool(true));
+                c.Add("dynamic", JsonText::Bool(true));
             }
-            a.items.push_back(std::move(c));
+            a.Add(c.Text());
         }
-        return a;
+        return a.Text();
     }
 
     // A call argument keeps its kind: floats always show a point or an exponent.
-    Json Argument(const engine::Value& v, const std::string& where, Frame frame) {
+    std::string Argument(const engine::Value& v, const std::string& where, Frame frame, int depth) {
         if (const bool* b = v.As<bool>()) {
-            return Json::Bool(*b);
+            return JsonText::Bool(*b);
         }
         if (const std::int32_t* i = v.As<std::int32_t>()) {
-            return Json::Number(std::to_string(*i));
+            return std::to_string(*i);
         }
         if (const float* f = v.As<float>()) {
-            std::string t = Float(*f, where).text;
+            std::string t = Float(*f, where);
             if (t.find_first_of(".eE") == std::string::npos) {
                 t += ".0";
             }
-            return Json::Number(t);
+            return t;
         }
         if (const std::string* s = v.As<std::string>()) {
-            return Json::String(*s);
+            return JsonText::String(*s);
         }
         if (const Vector2* p = v.As<Vector2>()) {
             return Vec({p->x, p->y}, where);
@@ -544,33 +403,33 @@ private:
             return Vec({c->r, c->g, c->b, c->a}, where);
         }
         if (const ObjectHandle* h = v.As<ObjectHandle>()) {
-            Json o = Json::Object();
-            Json path = ObjectRef(h->Get(), where, frame);
-            if (path.kind == Json::Kind::Null) {
+            JsonText o = JsonText::Object(depth);
+            std::string path = ObjectRef(h->Get(), where, frame);
+            if (path == JsonText::Null()) {
                 Fail(where, "the object argument is gone");
             }
-            o.Add("object", std::move(path));
-            return o;
+            o.Add("object", path);
+            return o.Text();
         }
         std::string path, component;
         if (ReadPathRef(v, path, component)) {
-            Json o = Json::Object();
-            o.Add("object", Json::String(path));
-            return o;
+            JsonText o = JsonText::Object(depth);
+            o.Add("object", JsonText::String(path));
+            return o.Text();
         }
         Fail(where, std::string("an argument of kind ") + v.KindName() + " cannot be written");
     }
 
-    Json ObjectRef(const SceneObject* o, const std::string& where, Frame frame) {
+    std::string ObjectRef(const SceneObject* o, const std::string& where, Frame frame) {
         if (!o) {
-            return Json::Null();
+            return JsonText::Null();
         }
         if (frame.root && (o == frame.root || o->IsChildOf(*frame.root))) {
             std::string rel;
             for (const SceneObject* at = o; at != frame.root; at = at->Parent()) {
                 rel = "/" + at->Name() + rel;
             }
-            return Json::String("@" + rel);
+            return JsonText::String("@" + rel);
         }
         if (!scene_) {
             Fail(where, "a data asset cannot refer to a scene object");
@@ -582,13 +441,13 @@ private:
             if (back != o) {
                 Fail(where, "the path " + path + " leads to another object of that name");
             }
-            return Json::String(path);
+            return JsonText::String(path);
         }
         const std::string name = TemplateNameOf(*o);
         if (name.empty()) {
             Fail(where, "it refers to " + o->Path() + ", which is not in this scene");
         }
-        return Json::String("template:" + name);
+        return JsonText::String("template:" + name);
     }
 
     // The name of the template whose top object `o` is; empty when it is none.
@@ -600,7 +459,7 @@ private:
         std::error_code ec;
         const auto folder = ContentPaths::Template("x").parent_path();
         for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-            const std::string stem = entry.path().stem().string();
+            std::string stem = entry.path().stem().string();
             if (entry.path().extension() == ".json" && TemplateLibrary::Get(stem, e) == &o) {
                 return stem;
             }
@@ -608,19 +467,19 @@ private:
         return {};
     }
 
-    Json ComponentRef(const Component* c, const TypeInfo& target, const std::string& where,
-                      Frame frame) {
+    std::string ComponentRef(const Component* c, const TypeInfo& target, const std::string& where,
+                             Frame frame, int depth) {
         if (!c) {
-            return Json::Null();
+            return JsonText::Null();
         }
         const SceneObject& owner = c->Owner();
-        Json path = ObjectRef(&owner, where, frame);
+        std::string path = ObjectRef(&owner, where, frame);
         if (owner.GetComponent(target) == c) {
             return path;
         }
-        Json o = Json::Object();
-        o.Add("object", std::move(path));
-        o.Add("component", Json::String(c->Type().name));
+        JsonText o = JsonText::Object(depth);
+        o.Add("object", path);
+        o.Add("component", JsonText::String(c->Type().name));
         const std::vector<Component*> all = owner.GetComponents(c->Type());
         const auto at = std::find(all.begin(), all.end(), c);
         if (at == all.end()) {
@@ -628,30 +487,30 @@ private:
                  "it refers to a " + c->Type().name + " that " + owner.Path() + " no longer holds");
         }
         if (at != all.begin()) {
-            o.Add("index", Json::Number(std::to_string(at - all.begin())));
+            o.Add("index", std::to_string(at - all.begin()));
         }
-        return o;
+        return o.Text();
     }
 
     // --- template copies ---
 
-    Json TemplateCopyJson(const SceneObject& o, const std::string& templateName) {
+    std::string TemplateCopyJson(const SceneObject& o, const std::string& templateName, int depth) {
         const std::string where = o.Path();
         ContentError e;
         const SceneObject* t = TemplateLibrary::Get(templateName, e);
         if (!t) {
             Fail(where, "its template " + templateName + " cannot be read: " + e.ToText());
         }
-        Json j = Json::Object();
-        j.Add("name", Json::String(o.Name()));
+        JsonText j = JsonText::Object(depth);
+        j.Add("name", JsonText::String(o.Name()));
         if (o.Tag() != t->Tag()) {
-            j.Add("tag", Json::String(o.Tag()));
+            j.Add("tag", JsonText::String(o.Tag()));
         }
         if (o.Layer() != t->Layer()) {
-            j.Add("layer", Json::Number(std::to_string(o.Layer())));
+            j.Add("layer", std::to_string(o.Layer()));
         }
         if (o.ActiveSelf() != t->ActiveSelf()) {
-            j.Add("active", Json::Bool(o.ActiveSelf()));
+            j.Add("active", JsonText::Bool(o.ActiveSelf()));
         }
         const Transform& a = o.GetTransform();
         const Transform& b = t->GetTransform();
@@ -659,39 +518,39 @@ private:
             const Vector3 p = a.LocalPosition();
             j.Add("position", Vec({p.x, p.y, p.z}, where + " position"));
         }
-        if (Text(Rotation(a.LocalRotation(), where)) != Text(Rotation(b.LocalRotation(), where))) {
-            j.Add("rotation", Rotation(a.LocalRotation(), where + " rotation"));
+        if (Rotation(a.LocalRotation(), where, 0) != Rotation(b.LocalRotation(), where, 0)) {
+            j.Add("rotation", Rotation(a.LocalRotation(), where + " rotation", j.Inner()));
         }
         if (!(a.LocalScale() == b.LocalScale())) {
             const Vector3 s = a.LocalScale();
             j.Add("scale", Vec({s.x, s.y, s.z}, where + " scale"));
         }
         if (origins_.persistent.count(&o)) {
-            j.Add("persistent", Json::Bool(true));
+            j.Add("persistent", JsonText::Bool(true));
         }
-        j.Add("template", Json::String(templateName));
+        j.Add("template", JsonText::String(templateName));
 
-        Json overrides = Json::Array();
-        Json added = Json::Array();
-        Json extraChildren = Json::Array();
+        JsonText overrides = JsonText::Array(j.Inner());
+        JsonText added = JsonText::Array(j.Inner());
+        JsonText extraChildren = JsonText::Array(j.Inner());
         DiffCopy(o, *t, o, *t, "", overrides, &added, &extraChildren);
-        if (!overrides.items.empty()) {
-            j.Add("overrides", std::move(overrides));
+        if (!overrides.Empty()) {
+            j.Add("overrides", overrides.Text());
         }
-        if (!added.items.empty()) {
-            j.Add("components", std::move(added));
+        if (!added.Empty()) {
+            j.Add("components", added.Text());
         }
-        if (!extraChildren.items.empty()) {
-            j.Add("children", std::move(extraChildren));
+        if (!extraChildren.Empty()) {
+            j.Add("children", extraChildren.Text());
         }
-        return j;
+        return j.Text();
     }
 
     // Compares one object of a copy with its counterpart in the template. `added` and
     // `extraChildren` are given for the copy's top only: only there may a scene add to it.
     void DiffCopy(const SceneObject& copy, const SceneObject& tmpl, const SceneObject& copyTop,
-                  const SceneObject& tmplTop, const std::string& rel, Json& overrides, Json* added,
-                  Json* extraChildren) {
+                  const SceneObject& tmplTop, const std::string& rel, JsonText& overrides,
+                  JsonText* added, JsonText* extraChildren) {
         const std::string where = copy.Path();
         const bool top = added != nullptr;
         if (!top) {
@@ -703,8 +562,7 @@ private:
             if (copy.Name() != tmpl.Name() || copy.Tag() != tmpl.Tag() ||
                 copy.Layer() != tmpl.Layer() || copy.ActiveSelf() != tmpl.ActiveSelf() ||
                 !(a.LocalPosition() == b.LocalPosition()) || !(a.LocalScale() == b.LocalScale()) ||
-                Text(Rotation(a.LocalRotation(), where)) !=
-                    Text(Rotation(b.LocalRotation(), where))) {
+                Rotation(a.LocalRotation(), where, 0) != Rotation(b.LocalRotation(), where, 0)) {
                 Fail(where,
                      "its name, tag, layer, active flag or transform differs from the "
                      "template's, which a template copy cannot say; change the template");
@@ -729,15 +587,17 @@ private:
             // A record override replaces the copy's record, read from the default a new
             // component gives the member, so it is written against that default.
             const Component* fresh = type.createComponent ? &Default(type) : nullptr;
-            Json fields = Json::Object();
+            JsonText ov = JsonText::Object(overrides.Inner());
+            JsonText fields = JsonText::Object(ov.Inner());
+            const int depth = fields.Inner();
             for (const FieldInfo& f : type.fields) {
                 const std::string at = cw + " field " + f.name;
                 const engine::Value base = fresh ? f.get(fresh) : engine::Value();
                 const engine::Value* b0 = fresh ? &base : nullptr;
-                const std::string a = Text(Value(*f.type, f.get(&c), at, {&copyTop}, b0));
-                const std::string b = Text(Value(*f.type, f.get(&d), at, {&tmplTop}, b0));
+                const std::string a = Value(*f.type, f.get(&c), at, {&copyTop}, depth, b0);
+                const std::string b = Value(*f.type, f.get(&d), at, {&tmplTop}, depth, b0);
                 if (a != b) {
-                    fields.Add(f.name, Value(*f.type, f.get(&c), at, {}, b0));
+                    fields.Add(f.name, Value(*f.type, f.get(&c), at, {}, depth, b0));
                 }
             }
             if (c.Enabled() && !d.Enabled()) {
@@ -746,25 +606,24 @@ private:
                      "say; change the template");
             }
             const bool disable = !c.Enabled() && d.Enabled();
-            if (fields.members.empty() && !disable) {
+            if (fields.Empty() && !disable) {
                 continue;
             }
-            Json ov = Json::Object();
             if (!rel.empty()) {
-                ov.Add("path", Json::String(rel));
+                ov.Add("path", JsonText::String(rel));
             }
-            ov.Add("type", Json::String(type.name));
+            ov.Add("type", JsonText::String(type.name));
             if (disable) {
-                ov.Add("enabled", Json::Bool(false));
+                ov.Add("enabled", JsonText::Bool(false));
             }
-            if (!fields.members.empty()) {
-                ov.Add("fields", std::move(fields));
+            if (!fields.Empty()) {
+                ov.Add("fields", fields.Text());
             }
-            overrides.items.push_back(std::move(ov));
+            overrides.Add(ov.Text());
         }
         if (top) {
             for (std::size_t i = theirs.size(); i < mine.size(); ++i) {
-                added->items.push_back(ComponentJson(*mine[i], where));
+                added->Add(ComponentJson(*mine[i], where, added->Inner()));
             }
         }
         const std::vector<const SceneObject*> kids = LiveChildren(copy);
@@ -781,7 +640,7 @@ private:
         }
         if (top) {
             for (std::size_t i = tkids.size(); i < kids.size(); ++i) {
-                extraChildren->items.push_back(ObjectJson(*kids[i]));
+                extraChildren->Add(ObjectJson(*kids[i], extraChildren->Inner()));
             }
         }
     }
@@ -818,10 +677,7 @@ void CollectOrigins(const std::vector<ObjectSpec>& plans, const SceneObject& par
 template <typename Build>
 bool PrintDocument(Build build, std::string& out, ContentError& error) {
     try {
-        std::string text;
-        Print(build(), 0, text);
-        text += '\n';
-        out = std::move(text);
+        out = build() + '\n';
         return true;
     } catch (const WriteFailure& f) {
         error.where = f.where;

@@ -134,6 +134,34 @@ void NeedSpots(Checker& check, const engine::SceneObject& hubObject, int level,
     }
 }
 
+// An arrow or marker index a level record names: one of the hub's lists (or -1, none, where
+// `noneAllowed`).
+void NeedIndex(Checker& check, const std::string& where, const std::string& field, int index,
+               int count, bool noneAllowed) {
+    if ((index < 0 || index >= count) && !(noneAllowed && index == -1)) {
+        check.Fail(where, field + " " + std::to_string(index) + " is not one of the " +
+                              std::to_string(count) + (noneAllowed ? " (or -1 for none)" : ""));
+    }
+}
+
+// A level's guidance for one mission step: none (nothing set), or an objective with an
+// arrow, and a map marker only where the step shows one.
+void NeedGuidance(Checker& check, const std::string& where, const std::string& field,
+                  const LevelGuidance& g, bool showsMarker) {
+    if (!g.Given()) {
+        if (g.Arrow != -1 || g.MapPoint != -1 || !g.DebugLine.empty()) {
+            check.Fail(where, field + " has no Objective");
+        }
+        return;
+    }
+    NeedIndex(check, where, field + ".Arrow", g.Arrow, FarmContentCheck::kArrows, false);
+    if (showsMarker) {
+        NeedIndex(check, where, field + ".MapPoint", g.MapPoint, FarmContentCheck::kMarkers, true);
+    } else if (g.MapPoint != -1) {
+        check.Fail(where, field + ".MapPoint is not used: loading leaves the marker as it is");
+    }
+}
+
 void CheckHub(Checker& check, const engine::SceneObject& root, const GamePlayController& hub) {
     const engine::SceneObject& o = hub.Owner();
     check.Need(hub.coinsText, o, "coinsText");
@@ -261,6 +289,13 @@ void CheckHub(Checker& check, const engine::SceneObject& root, const GamePlayCon
         if (!l.playerPosition) {
             check.Fail(where, "playerPosition is not set");
         }
+        if (l.doesCultivates) {
+            NeedIndex(check, where, "CutterMapPoint", l.CutterMapPoint, FarmContentCheck::kMarkers,
+                      false);
+        }
+        NeedGuidance(check, where, "AttachGuidance", l.AttachGuidance, true);
+        NeedGuidance(check, where, "WheatBagsGuidance", l.WheatBagsGuidance, false);
+        NeedGuidance(check, where, "HayGuidance", l.HayGuidance, false);
         if (l.doesCultivates) {
             NeedSpots(check, o, n, l.Crops, "Crops", "Crop", l.MinCropsToCultivate);
         } else if (l.cultivateAndStore) {

@@ -21,9 +21,7 @@ const PickSpec& AssetsController::Plan() const {
         s.hidesArrowOnArrival = false;
         s.objective = "Sell Your Hay Stock to the City Market";
         s.arrow = 13;
-        s.byLevel = {
-            {19, "Sell Your Hay Stock to the Hill Market", 15},
-        };
+        s.levelGuidance = &LevelInfo::HayGuidance;
         return s;
     }();
     return plan;

@@ -7,7 +7,8 @@
 namespace game {
 
 // The hay stock's pick place: a PickPlace configured by its row of the
-// pick-place table. It keeps the level index, read from the store on start.
+// pick-place table. It keeps a copy of the level index, the hub's (read from the store),
+// taken on start.
 class AssetsController : public PickPlace {
     CROPLINE_COMPONENT(AssetsController, PickPlace)
 public:

@@ -46,12 +46,6 @@ const ImplementSpec& DrillMachineController::Plan() const {
         s.settleSeconds = 0.5f;
         s.workTag = "DrillCrop";
         s.leaveHidesPanel = true;
-        s.attach = {
-            {{3}, "Now Start Sowing Your Field", "", 16, 10},
-            {{11}, "Plant Rice Seeds In Both Lands With Drill Machine", "", 16, 20},
-            {{17}, "Plant Cotton Seeds In your Land With Drill Machine", "", 16, 20},
-            {{24}, "Plant Cotton Seeds In Both Lands With Drill Machine", "", 16, 20},
-        };
         return s;
     }();
     return plan;

@@ -50,14 +50,6 @@ const ImplementSpec& HullMachineController::Plan() const {
         s.lowerDelay = 0.8f;
         s.attachClip = "HullUpAnim";
         s.settleSeconds = 0.5f;
-        s.attach = {
-            {{1, 16}, "Now Plough Your Fields", "Level No 1 Hull Button Clicked", 16, 5},
-            {{10, 23},
-             "Congratulations. You Have Acquired Another Land. Now Plough On Both Lands",
-             "Level No 10 Hull Button Clicked",
-             16,
-             19},
-        };
         return s;
     }();
     return plan;

@@ -174,22 +174,18 @@ void ImplementMachine::Attach() {
     if (!hub || !InOwnLevel()) {
         return;
     }
-    const int level = hub->LevelNo;
-    for (const ImplementAttachGuidance& g : plan.attach) {
-        if (!g.levels.empty() &&
-            std::find(g.levels.begin(), g.levels.end(), level) == g.levels.end()) {
-            continue;
-        }
-        hub->SetObjective(g.objective);
-        if (!g.debugLine.empty()) {
-            engine::Log::Debug(g.debugLine);
-        }
-        hub->HideLastSelectedArrow();
-        hub->HideLastSelectedMapPoint();
-        hub->EnableArrowWithIndex(g.arrow);
-        hub->EnableMapPointWithIndex(g.marker);
-        break;
+    const LevelGuidance& g = Level()->AttachGuidance;
+    if (!g.Given()) {
+        return;
     }
+    hub->SetObjective(g.Objective);
+    if (!g.DebugLine.empty()) {
+        engine::Log::Debug(g.DebugLine);
+    }
+    hub->HideLastSelectedArrow();
+    hub->HideLastSelectedMapPoint();
+    hub->EnableArrowWithIndex(g.Arrow);
+    hub->EnableMapPointWithIndex(g.MapPoint);
 }
 
 void ImplementMachine::Detach() {

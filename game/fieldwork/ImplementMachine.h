@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "engine/core/AssetRef.h"
 #include "engine/core/Component.h"
@@ -13,16 +12,6 @@
 #include "game/gameplay/GamePlayController.h"
 
 namespace game {
-
-// Guidance when an implement is attached in one of its own levels: the first entry whose
-// level list holds the level index applies (an empty list: every level).
-struct ImplementAttachGuidance {
-    std::vector<int> levels;
-    std::string objective;
-    std::string debugLine;  // empty: none
-    int arrow = -1;
-    int marker = -1;
-};
 
 // How one implement differs from the others: everything the four share is the machine's
 // code, everything they do not is a row of this table.
@@ -45,7 +34,6 @@ struct ImplementSpec {
     bool notAttachedHidesPanel = true;
     bool leaveHidesCloseOpen = false;
     bool leaveHidesPanel = false;
-    std::vector<ImplementAttachGuidance> attach;
     int detachMarker = -1;  // shown after hiding the last marker on detach; -1: no change
 };
 
@@ -53,7 +41,8 @@ struct ImplementSpec {
 // tractor's hitch (tag "TAttacher") in the implement's trigger offers the attach button;
 // attached, the work button lowers it or switches its shower on; at work it counts the crop
 // spots of its tag in the trigger (each once, its collider removed) until the level target
-// is met, which completes the level once, 1 s later. Detached, it falls where it is and
+// is met, which completes the level once, 1 s later. Attached in one of its own levels, it
+// shows that level's AttachGuidance. Detached, it falls where it is and
 // settles. The named implements are configurations of this machine: their fields bind to
 // its slots under their own names.
 class ImplementMachine : public engine::Component {

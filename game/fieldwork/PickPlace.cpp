@@ -40,14 +40,6 @@ bool PickPlace::InOwnLevel() const {
     return hub && hub->HasSelectedLevel() && hub->SelectedLevelInfo.*(Plan().levelFlag);
 }
 
-int PickPlace::LevelIndex() const {
-    if (levelNoSlot_) {
-        return *levelNoSlot_;
-    }
-    const GamePlayController* hub = gController.Get();
-    return hub ? hub->LevelNo : -1;
-}
-
 void PickPlace::OnVehicleEnter(engine::Collider& vehicle) {
     if (Plan().logsVehicleName) {
         engine::Log::Debug("name " + vehicle.Owner().Name());
@@ -94,13 +86,12 @@ void PickPlace::Guide(GamePlayController& hub) const {
         hub.HideLastSelectedMapPoint();
         hub.EnableMapPointWithIndex(plan.marker);
     }
-    const int level = LevelIndex();
-    for (const PickLevelGuidance& g : plan.byLevel) {
-        if (g.levelIndex == level) {
+    if (plan.levelGuidance) {
+        const LevelGuidance& g = hub.SelectedLevelInfo.*(plan.levelGuidance);
+        if (g.Given()) {
             hub.HideLastSelectedArrow();
-            hub.EnableArrowWithIndex(g.arrow);
-            hub.SetObjective(g.objective);
-            break;
+            hub.EnableArrowWithIndex(g.Arrow);
+            hub.SetObjective(g.Objective);
         }
     }
 }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "engine/core/ComponentRef.h"
 #include "engine/core/Handle.h"
@@ -10,14 +9,6 @@
 #include "game/gameplay/GamePlayController.h"
 
 namespace game {
-
-// A guidance that replaces the usual one in one level index: the arrow shown last is
-// hidden first, then `arrow` is shown and the objective becomes `objective`.
-struct PickLevelGuidance {
-    int levelIndex = -1;
-    std::string objective;
-    int arrow = -1;
-};
 
 // How one pick place differs from the others: everything the six share is the place's
 // code, everything they do not is a row of this table.
@@ -34,7 +25,9 @@ struct PickSpec {
     std::string objective;
     int arrow = -1;
     int marker = -1;  // -1: the pick place's marker stays shown
-    std::vector<PickLevelGuidance> byLevel;
+    // The level's own replacement of `objective` and `arrow`, when the level gives one: the
+    // arrow shown last is hidden first.
+    LevelGuidance LevelInfo::*levelGuidance = nullptr;
 };
 
 // A red spot where a load is put into the trolley. The tractor with trolley parks on it
@@ -66,11 +59,7 @@ protected:
     void OnParked() override;
     void OnVehicleEnter(engine::Collider& vehicle) override;
 
-    // The level index the by-level guidance tests: the place's own stored copy when it
-    // keeps one, else the hub's.
-    int LevelIndex() const;
-
-    // Set by a place that keeps its own level index, read from the store on start.
+    // Set by a place that keeps its own copy of the level index, the hub's, on start.
     std::int32_t* levelNoSlot_ = nullptr;
 
 private:

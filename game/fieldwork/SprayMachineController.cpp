@@ -49,10 +49,6 @@ const ImplementSpec& SprayMachineController::Plan() const {
         s.settleSeconds = 0.7f;
         s.workTag = "SprayCrop";
         s.leaveHidesCloseOpen = true;
-        s.attach = {
-            {{13, 26}, "Go and Spray Chemicals on Your Crops for Pest Control", "", 16, 22},
-            {{}, "Go and Spray Chemicals on Your Crops for Pest Control", "", 16, 15},
-        };
         s.detachMarker = 13;
         return s;
     }();

@@ -50,10 +50,6 @@ const ImplementSpec& WaterMachineController::Plan() const {
         s.workTag = "WaterCrop";
         s.notAttachedHidesPanel = false;
         s.leaveHidesCloseOpen = true;
-        s.attach = {
-            {{5, 19}, "Spray Water on Your Crops", "", 16, 14},
-            {{12, 25}, "Spray Water on Both Fields", "", 16, 21},
-        };
         s.detachMarker = 12;
         return s;
     }();

@@ -12,12 +12,7 @@ const PickSpec& WheatBagController::Plan() const {
         s.salePoint = &GamePlayController::SellCityPlace;
         s.objective = "Sell Your Wheat Bags to the City Market";
         s.arrow = 13;
-        s.byLevel = {
-            {17, "Sell Your Rice Bags to the Rice Mill", 15},
-            {16, "Sell Your Rice Bags to John", 14},
-            {18, "Sell Your Rice Bags to the Black Market in Hill Area", 15},
-            {19, "Sell Your rice to hill market", 15},
-        };
+        s.levelGuidance = &LevelInfo::WheatBagsGuidance;
         return s;
     }();
     return plan;

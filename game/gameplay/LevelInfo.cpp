@@ -38,7 +38,11 @@ void LevelInfo::Bind(engine::TypeBuilder<LevelInfo>& t) {
         .Field("Crop", &LevelInfo::Crop)
         .Field("CutterMapPoint", &LevelInfo::CutterMapPoint)
         .Field("TrolleyLeadsToStore", &LevelInfo::TrolleyLeadsToStore)
-        .Field("HideArrowShowsNext", &LevelInfo::HideArrowShowsNext);
+        .Field("HideArrowShowsNext", &LevelInfo::HideArrowShowsNext)
+        .Field("ShowsHandHints", &LevelInfo::ShowsHandHints)
+        .Field("AttachGuidance", &LevelInfo::AttachGuidance)
+        .Field("WheatBagsGuidance", &LevelInfo::WheatBagsGuidance)
+        .Field("HayGuidance", &LevelInfo::HayGuidance);
 }
 
 }  // namespace game

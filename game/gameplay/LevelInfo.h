@@ -5,6 +5,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/TypeBuilder.h"
+#include "game/gameplay/LevelGuidance.h"
 
 namespace game {
 
@@ -69,6 +70,15 @@ struct LevelInfo {
     bool TrolleyLeadsToStore = false;
     // The HideArrow trigger on the way also shows the next arrow (17).
     bool HideArrowShowsNext = false;
+    // The hand hints show on the very first gameplay start when it is this level.
+    bool ShowsHandHints = false;
+    // What attaching the level's implement to the tractor shows; none: the objective and
+    // guidance stay.
+    LevelGuidance AttachGuidance;
+    // Guidance after loading wheat bags or hay that replaces the pick place's own arrow and
+    // objective (its MapPoint is not used).
+    LevelGuidance WheatBagsGuidance;
+    LevelGuidance HayGuidance;
 
     // True when any of the six goods transport missions is set.
     bool AnyTransport() const;

@@ -28,7 +28,8 @@ void LevelOneHelpManager::Start() {
     if (isFirstTime != 0) {
         return;
     }
-    if (levelNumber == 0) {
+    if (controller && controller->HasSelectedLevel() &&
+        controller->SelectedLevelInfo.ShowsHandHints) {
         ShowAll(true);
     }
     StoredKeys::Set(StoredKeys::IsFirstTime, 1);

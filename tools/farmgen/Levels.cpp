@@ -1,3 +1,4 @@
+#include <map>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,68 @@ int CutterMapPointOf(int index) {
 // The harvest-and-store level whose trolley leads on to the storage house.
 constexpr int kStoreLevel = 8;
 
+// The level whose very first play shows the hand hints.
+constexpr int kHandHintsLevel = 0;
+
+// What one mission step shows in a level: objective, arrow, map marker (-1: none) and a
+// debug line.
+struct Guidance {
+    const char* objective;
+    int arrow;
+    int marker = -1;
+    const char* debugLine = nullptr;
+};
+
+J GuidanceJson(const Guidance& g) {
+    J j;
+    j["Objective"] = g.objective;
+    j["Arrow"] = g.arrow;
+    if (g.marker >= 0) {
+        j["MapPoint"] = g.marker;
+    }
+    if (g.debugLine) {
+        j["DebugLine"] = g.debugLine;
+    }
+    return j;
+}
+
+const char* kSprayObjective = "Go and Spray Chemicals on Your Crops for Pest Control";
+
+// Attaching the level's implement to the tractor: every plough, sowing and watering level
+// of the table; the spraying levels are all led alike (marker 22 by the river, else 15).
+const std::map<int, Guidance> kAttach = {
+    {1, {"Now Plough Your Fields", 16, 5, "Level No 1 Hull Button Clicked"}},
+    {16, {"Now Plough Your Fields", 16, 5, "Level No 1 Hull Button Clicked"}},
+    {10,
+     {"Congratulations. You Have Acquired Another Land. Now Plough On Both Lands", 16, 19,
+      "Level No 10 Hull Button Clicked"}},
+    {23,
+     {"Congratulations. You Have Acquired Another Land. Now Plough On Both Lands", 16, 19,
+      "Level No 10 Hull Button Clicked"}},
+    {3, {"Now Start Sowing Your Field", 16, 10}},
+    {11, {"Plant Rice Seeds In Both Lands With Drill Machine", 16, 20}},
+    {17, {"Plant Cotton Seeds In your Land With Drill Machine", 16, 20}},
+    {24, {"Plant Cotton Seeds In Both Lands With Drill Machine", 16, 20}},
+    {5, {"Spray Water on Your Crops", 16, 14}},
+    {19, {"Spray Water on Your Crops", 16, 14}},
+    {12, {"Spray Water on Both Fields", 16, 21}},
+    {25, {"Spray Water on Both Fields", 16, 21}},
+    {13, {kSprayObjective, 16, 22}},
+    {26, {kSprayObjective, 16, 22}},
+};
+const Guidance kSprayAttach = {kSprayObjective, 16, 15};
+
+// Where loaded wheat bags and hay are sent instead of the city market, by level.
+const std::map<int, Guidance> kWheatBagsSale = {
+    {16, {"Sell Your Rice Bags to John", 14}},
+    {17, {"Sell Your Rice Bags to the Rice Mill", 15}},
+    {18, {"Sell Your Rice Bags to the Black Market in Hill Area", 15}},
+    {19, {"Sell Your rice to hill market", 15}},
+};
+const std::map<int, Guidance> kHaySale = {
+    {19, {"Sell Your Hay Stock to the Hill Market", 15}},
+};
+
 J Level(const LevelRow& r, int index) {
     J l;
     const char* start = "/Places/StartTrolley";
@@ -181,6 +244,20 @@ J Level(const LevelRow& r, int index) {
     // On the way of levels 10 to 13 the HideArrow trigger also shows arrow 17.
     if (index >= 10 && index <= 13) {
         l["HideArrowShowsNext"] = true;
+    }
+    if (index == kHandHintsLevel) {
+        l["ShowsHandHints"] = true;
+    }
+    if (auto a = kAttach.find(index); a != kAttach.end()) {
+        l["AttachGuidance"] = GuidanceJson(a->second);
+    } else if (r.kind == Spray) {
+        l["AttachGuidance"] = GuidanceJson(kSprayAttach);
+    }
+    if (auto w = kWheatBagsSale.find(index); w != kWheatBagsSale.end()) {
+        l["WheatBagsGuidance"] = GuidanceJson(w->second);
+    }
+    if (auto h = kHaySale.find(index); h != kHaySale.end()) {
+        l["HayGuidance"] = GuidanceJson(h->second);
     }
     return l;
 }

@@ -11,10 +11,12 @@ namespace {
 
 class ImplementMachineTest : public FieldworkFixture {
 protected:
-    game::DrillMachineController* Drill(int levelNo, bool sowing = true) {
+    // A sowing level whose record leads the attached drill with `attach`.
+    game::DrillMachineController* Drill(int levelNo, const game::LevelGuidance& attach = {}) {
         game::LevelInfo level;
-        level.doesDrill = sowing;
+        level.doesDrill = true;
         level.MinCropsToDrill = 50;
+        level.AttachGuidance = attach;
         Hub(levelNo, level);
         auto* d = Make("Drill")->AddComponent<game::DrillMachineController>();
         d->DrillMachine = d->Owner().Handle();
@@ -30,10 +32,15 @@ protected:
 };
 
 TEST_F(ImplementMachineTest, DrillTargetOfFiftyIsMetOnTheFiftyFirstSpotAndCompletesOnce) {
-    auto* drill = Drill(3);
+    auto* drill = Drill(3, {"Now Start Sowing Your Field", 16, 10, ""});
+    hub->EnableArrowWithIndex(4);
+    hub->EnableMapPointWithIndex(9);
     drill->DrillAttachBtnClick();
     EXPECT_EQ(Objective(), "Now Start Sowing Your Field");
     EXPECT_TRUE(MarkerShown(10));
+    EXPECT_FALSE(MarkerShown(9));  // the level's guidance replaces the entry guidance
+    EXPECT_TRUE(ArrowShown(16));
+    EXPECT_FALSE(ArrowShown(4));
     engine::Collider* raised = Spot("DrillCrop");
     drill->OnTriggerStay(*raised);
     EXPECT_EQ(drill->cropDrillCount, 0);  // raised: not counted, can be sown later
@@ -68,7 +75,7 @@ TEST_F(ImplementMachineTest, OnlyTheTractorGetsButtons) {
     EXPECT_FALSE(drill->drillUpDownBtn->ActiveSelf());
 }
 
-TEST_F(ImplementMachineTest, UnlistedSowingLevelKeepsItsObjective) {
+TEST_F(ImplementMachineTest, ASowingLevelWithoutAttachGuidanceKeepsItsObjective) {
     auto* drill = Drill(7);
     hub->SetObjective("Attach Drill Machine with Tractor");
     drill->DrillAttachBtnClick();
@@ -92,6 +99,7 @@ TEST_F(ImplementMachineTest, WaterShowerOffCountsNothingAndDetachMovesTheMarker)
     game::LevelInfo level;
     level.doesWater = true;
     level.MinCropsToWater = 2;
+    level.AttachGuidance = {"Spray Water on Your Crops", 16, 14, ""};
     Hub(5, level);
     auto* tank = Make("Tank")->AddComponent<game::WaterMachineController>();
     tank->WaterShower = Make("Shower")->Handle();
@@ -117,6 +125,7 @@ TEST_F(ImplementMachineTest, PloughLowersAfterADelayAndRaisingKeepsPloughing) {
     game::LevelInfo level;
     level.doesHull = true;
     level.MinHullTime = 100;
+    level.AttachGuidance = {"Now Plough Your Fields", 16, 5, "Level No 1 Hull Button Clicked"};
     Hub(1, level);
     engine::SceneObject* o = Make("Blade");
     o->SetTag("Cultivator");

@@ -26,6 +26,9 @@ protected:
     game::PickPlace* Level(PlaceMaker add, bool game::LevelInfo::*flag, int levelNo) {
         game::LevelInfo level;
         level.*flag = true;
+        return Level(add, level, levelNo);
+    }
+    game::PickPlace* Level(PlaceMaker add, const game::LevelInfo& level, int levelNo) {
         Hub(levelNo, level);
         hub->BlackOut = Make("BlackOut", nullptr, false)->Handle();
         for (auto member :
@@ -161,24 +164,27 @@ TEST_F(PickPlaceTest, LeavingBeforeTheBarIsFullLoadsNothingAndReenteringStartsFr
 struct LevelGuidanceCase {
     PlaceMaker add;
     bool game::LevelInfo::*flag;
-    int levelNo;
+    game::LevelGuidance game::LevelInfo::*guidance;  // the record field the level gives
     int arrow;
     const char* objective;
 };
 
+const game::LevelGuidance kToJohn{"Sell Your Rice Bags to John", 14, -1, ""};
+const game::LevelGuidance kToHill{"Sell Your Hay Stock to the Hill Market", 15, -1, ""};
+
+// A level record's guidance for wheat bags or hay replaces that place's own; any other
+// place keeps its own.
 const LevelGuidanceCase kLevelCases[] = {
-    {&AddPlace<game::AssetsController>, &game::LevelInfo::assetsTransport, 19, 15,
-     "Sell Your Hay Stock to the Hill Market"},
-    {&AddPlace<game::AssetsController>, &game::LevelInfo::assetsTransport, 16, 13,
-     "Sell Your Hay Stock to the City Market"},
-    {&AddPlace<game::WheatBagController>, &game::LevelInfo::wheatTransport, 16, 14,
-     "Sell Your Rice Bags to John"},
-    {&AddPlace<game::WheatBagController>, &game::LevelInfo::wheatTransport, 17, 15,
-     "Sell Your Rice Bags to the Rice Mill"},
-    {&AddPlace<game::WheatBagController>, &game::LevelInfo::wheatTransport, 18, 15,
-     "Sell Your Rice Bags to the Black Market in Hill Area"},
-    {&AddPlace<game::WheatBagController>, &game::LevelInfo::wheatTransport, 19, 15,
-     "Sell Your rice to hill market"},
+    {&AddPlace<game::AssetsController>, &game::LevelInfo::assetsTransport,
+     &game::LevelInfo::HayGuidance, 15, "Sell Your Hay Stock to the Hill Market"},
+    {&AddPlace<game::AssetsController>, &game::LevelInfo::assetsTransport,
+     &game::LevelInfo::WheatBagsGuidance, 13, "Sell Your Hay Stock to the City Market"},
+    {&AddPlace<game::WheatBagController>, &game::LevelInfo::wheatTransport,
+     &game::LevelInfo::WheatBagsGuidance, 14, "Sell Your Rice Bags to John"},
+    {&AddPlace<game::WheatBagController>, &game::LevelInfo::wheatTransport,
+     &game::LevelInfo::HayGuidance, 13, "Sell Your Wheat Bags to the City Market"},
+    {&AddPlace<game::AnimalsController>, &game::LevelInfo::animalsTransport,
+     &game::LevelInfo::WheatBagsGuidance, 13, "Sell Your Animals to the City Market"},
 };
 
 class LevelGuidance : public PickPlaceTest,
@@ -186,7 +192,10 @@ class LevelGuidance : public PickPlaceTest,
 
 TEST_P(LevelGuidance, LeavesOnlyTheLevelsArrow) {
     const LevelGuidanceCase& c = GetParam();
-    game::PickPlace* place = Level(c.add, c.flag, c.levelNo);
+    game::LevelInfo level;
+    level.*c.flag = true;
+    level.*c.guidance = c.guidance == &game::LevelInfo::HayGuidance ? kToHill : kToJohn;
+    game::PickPlace* place = Level(c.add, level, 19);
     place->OnTriggerEnter(*trolley);
     RunGameSeconds(5.2);
     EXPECT_EQ(Objective(), c.objective);
@@ -194,7 +203,7 @@ TEST_P(LevelGuidance, LeavesOnlyTheLevelsArrow) {
     EXPECT_TRUE(ArrowShown(c.arrow));
 }
 
-INSTANTIATE_TEST_SUITE_P(ByIndex, LevelGuidance, ::testing::ValuesIn(kLevelCases));
+INSTANTIATE_TEST_SUITE_P(ByRecord, LevelGuidance, ::testing::ValuesIn(kLevelCases));
 
 }  // namespace
 }  // namespace fieldworktest

@@ -11,11 +11,13 @@ namespace {
 
 class LevelOneHelpManagerTest : public gameplaytest::GameplayFixture {
 protected:
-    // One gameplay start: a fresh scene with the hub (which reads the stored level), the
-    // hints and the manager, one frame run.
+    // One gameplay start: a fresh scene with the hub (which reads the stored level) of three
+    // levels, the first of which shows the hints, the hints and the manager, one frame run.
     void StartScene() {
         world.ReplaceActiveScene(std::make_unique<engine::Scene>("GamePlay"));
-        Make("GameController")->AddComponent<GamePlayController>();
+        auto* hub = Make("GameController")->AddComponent<GamePlayController>();
+        hub->Levels.resize(3);
+        hub->Levels[0].ShowsHandHints = true;
         hints.clear();
         engine::SceneObject* host = Make("Help", nullptr, false);
         auto* help = host->AddComponent<LevelOneHelpManager>();
