@@ -134,6 +134,20 @@ Value LooseValue(const Json& j, const std::string& where) {
     Fail(where, "an argument must be a number, a text, true/false, a vector or {\"object\": path}");
 }
 
+// The "_"-prefixed keys of a record, which must hold texts so a written scene can keep them.
+DesignerNotes ReadNotes(const Json& j, const std::string& where) {
+    DesignerNotes out;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string key = it.key();
+        if (!key.empty() && key[0] == '_') {
+            if (!it.value().is_string())
+                Fail(where + " " + key, "a designer's note is a text");
+            out.emplace_back(key, it.value().GetString());
+        }
+    }
+    return out;
+}
+
 void CheckKeys(const Json& j, std::initializer_list<const char*> allowed,
                const std::string& where) {
     for (auto it = j.begin(); it != j.end(); ++it) {
@@ -332,6 +346,7 @@ ComponentSpec ReadComponent(const Json& j, const std::string& where, bool typeOn
     }
     ComponentSpec plan;
     plan.type = type;
+    plan.notes = ReadNotes(j, where);
     if (j.contains("enabled")) {
         if (!j["enabled"].is_boolean())
             Fail(where + " enabled", "expected true or false");
@@ -357,6 +372,7 @@ ObjectSpec ReadObject(const Json& j, const std::string& parentPath) {
               {"name", "tag", "layer", "active", "position", "rotation", "scale", "persistent",
                "template", "overrides", "components", "children"},
               path);
+    o.notes = ReadNotes(j, path);
     if (j.contains("tag"))
         o.tag = ReadString(j["tag"], path + " tag");
     if (j.contains("layer")) {

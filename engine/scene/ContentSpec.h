@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/TypeInfo.h"
@@ -13,6 +14,10 @@ namespace engine {
 // Content as read from a file, before any object exists. References are still paths:
 // they are kept as records {"$path": text[, "$component": type]} until the builder
 // resolves them against the objects it made.
+// A designer's notes ("_"-prefixed keys holding a text) on an object or a component, in
+// the file's order: the game ignores them, and a scene written back keeps them.
+using DesignerNotes = std::vector<std::pair<std::string, std::string>>;
+
 struct FieldSpec {
     const FieldInfo* field = nullptr;
     Value value;
@@ -22,6 +27,7 @@ struct ComponentSpec {
     const TypeInfo* type = nullptr;
     bool enabled = true;
     std::vector<FieldSpec> fields;
+    DesignerNotes notes;
 };
 
 struct OverrideSpec {
@@ -42,6 +48,7 @@ struct ObjectSpec {
     std::vector<OverrideSpec> overrides;
     std::vector<ComponentSpec> components;
     std::vector<ObjectSpec> children;
+    DesignerNotes notes;
 };
 
 struct SceneSpec {

@@ -146,6 +146,15 @@ private:
         const SceneObject* root = nullptr;
     };
 
+    void AddNotes(JsonText& j, const void* owner) {
+        auto n = origins_.notes.find(owner);
+        if (n != origins_.notes.end()) {
+            for (const auto& [key, text] : n->second) {
+                j.Add(key, JsonText::String(text));
+            }
+        }
+    }
+
     std::string ObjectJson(const SceneObject& o, int depth) {
         auto t = origins_.templateOf.find(&o);
         if (t != origins_.templateOf.end()) {
@@ -154,6 +163,7 @@ private:
         const std::string where = o.Path();
         JsonText j = JsonText::Object(depth);
         j.Add("name", JsonText::String(o.Name()));
+        AddNotes(j, &o);
         if (o.Tag() != "Untagged") {
             j.Add("tag", JsonText::String(o.Tag()));
         }
@@ -202,6 +212,7 @@ private:
         }
         JsonText j = JsonText::Object(depth);
         j.Add("type", JsonText::String(type.name));
+        AddNotes(j, &c);
         if (!c.Enabled()) {
             j.Add("enabled", JsonText::Bool(false));
         }
@@ -503,6 +514,7 @@ private:
         }
         JsonText j = JsonText::Object(depth);
         j.Add("name", JsonText::String(o.Name()));
+        AddNotes(j, &o);
         if (o.Tag() != t->Tag()) {
             j.Add("tag", JsonText::String(o.Tag()));
         }
@@ -660,6 +672,17 @@ void CollectOrigins(const std::vector<ObjectSpec>& plans, const SceneObject& par
         }
         const ObjectSpec& s = plans[i];
         const SceneObject& o = *parent.Child(at);
+        if (!s.notes.empty()) {
+            out.notes[&o] = s.notes;
+        }
+        // A plain object's components are its plan's, in order (a template copy adds none).
+        const std::vector<Component*> live = LiveComponents(o);
+        for (std::size_t k = 0; s.templateName.empty() && k < s.components.size(); ++k) {
+            if (k < live.size() && !s.components[k].notes.empty() &&
+                &live[k]->Type() == s.components[k].type) {
+                out.notes[live[k]] = s.components[k].notes;
+            }
+        }
         std::size_t templateChildren = 0;
         if (!s.templateName.empty()) {
             out.templateOf[&o] = s.templateName;

@@ -11,10 +11,12 @@
 namespace engine {
 
 // What a scene's objects do not say about themselves: which ones are copies of templates
-// (and of which), and which top-level ones survive scene loads.
+// (and of which), which top-level ones survive scene loads, and the designer's notes on
+// objects and components.
 struct SceneOrigins {
     std::map<const SceneObject*, std::string> templateOf;
     std::set<const SceneObject*> persistent;
+    std::map<const void*, DesignerNotes> notes;  // by object or component
 };
 
 // Writes a scene back in the content format (docs/content-format.md), driven by

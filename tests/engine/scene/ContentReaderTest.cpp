@@ -86,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{R"({"objects": [{"name": "A", "position": [1, 2]}]})",
                    "/A position: expected a list of 3 numbers"},
         BadContent{R"({"objects": [{"name": "A", "position": [1e999, 0, 0]}]})",
-                   "malformed JSON: the number is out of range"}));
+                   "malformed JSON: the number is out of range"},
+        BadContent{R"({"objects": [{"name": "A", "_note": 3}]})",
+                   "/A _note: a designer's note is a text"}));
 
 TEST(ContentReaderBytes, NeverCrashesOnTruncatedOrBinaryInput) {
     testsupport::FixtureContent content;

@@ -126,6 +126,21 @@ TEST_F(SceneWriterTest, OnlyValuesThatDifferFromANewComponentAreWritten) {
               "}\n");
 }
 
+TEST_F(SceneWriterTest, DesignersNotesOnObjectsComponentsAndCopiesAreKept) {
+    Built b = Build(R"({"objects": [
+        {"name": "A", "_note": "the hub", "components": [
+            {"type": "Recorder", "_why": "counts \"hooks\"", "fields": {"label": "r"}}]},
+        {"name": "C", "template": "Cart", "_note": "a copy"}]})");
+    const std::string once = Write(b);
+    EXPECT_NE(once.find("\"name\": \"A\",\n      \"_note\": \"the hub\""), std::string::npos)
+        << once;
+    EXPECT_NE(once.find("\"type\": \"Recorder\",\n          \"_why\": \"counts \\\"hooks\\\"\""),
+              std::string::npos)
+        << once;
+    EXPECT_NE(once.find("\"_note\": \"a copy\""), std::string::npos) << once;
+    EXPECT_EQ(Write(Build(once)), once);
+}
+
 TEST_F(SceneWriterTest, ChangesToATemplateCopyBecomeOverridesOrAdditions) {
     Built b = Build(R"({"objects": [{"name": "C", "template": "Cart"}]})");
     SceneObject* copy = b.scene->Root().FindChild("C");
