@@ -84,14 +84,10 @@ bool HitchGuide::InReach(const engine::SceneObject& target) const {
         return false;
     }
     const engine::Transform& t = r->GetTransform();
-    const engine::Vector3 s = t.LossyScale(), size = box->Size(), c = box->Center();
-    const engine::Vector3 half{std::fabs(size.x * s.x) * 0.5f, std::fabs(size.y * s.y) * 0.5f,
-                               std::fabs(size.z * s.z) * 0.5f};
-    const engine::Vector3 middle =
-        t.Position() + t.Rotation() * engine::Vector3{c.x * s.x, c.y * s.y, c.z * s.z};
+    const engine::WorldBox b = box->PlacedAt(t.Position(), t.Rotation(), t.LossyScale());
     for (const engine::Collider* hit :
-         engine::Physics::OverlapBox(middle, half, t.Rotation(), engine::Physics::AllLayers,
-                                     engine::QueryTriggers::Collide)) {
+         engine::Physics::OverlapBox(b.center, b.halfExtents, b.rotation,
+                                     engine::Physics::AllLayers, engine::QueryTriggers::Collide)) {
         if (hit->IsTrigger() && &hit->Owner() == &target) {
             return true;
         }

@@ -191,16 +191,10 @@ bool VehicleRecovery::Free(const Watch& w, engine::Vector3 at,
             if (box->IsTrigger() || !box->Enabled()) {
                 continue;
             }
-            const engine::Vector3 size = box->Size(), centre = box->Center();
-            const engine::Vector3 half{std::fabs(size.x * scale.x) * 0.5f + room,
-                                       std::fabs(size.y * scale.y) * 0.5f,
-                                       std::fabs(size.z * scale.z) * 0.5f + room};
-            const engine::Vector3 middle =
-                part.position + part.rotation * engine::Vector3{centre.x * scale.x,
-                                                                centre.y * scale.y,
-                                                                centre.z * scale.z};
+            engine::WorldBox b = box->PlacedAt(part.position, part.rotation, scale);
+            b.halfExtents += engine::Vector3{room, 0, room};
             for (const engine::Collider* c :
-                 engine::Physics::OverlapBox(middle, half, part.rotation)) {
+                 engine::Physics::OverlapBox(b.center, b.halfExtents, b.rotation)) {
                 if (!PartOf(*c, vehicle) && (!trailer || !PartOf(*c, trailer))) {
                     return false;
                 }
