@@ -1,5 +1,7 @@
 #include "engine/physics/BoxCollider.h"
 
+#include <cmath>
+
 namespace engine {
 
 CROPLINE_REGISTER_COMPONENT(BoxCollider)
@@ -21,6 +23,14 @@ ColliderShape BoxCollider::Shape() const {
     s.center = Center();
     s.size = size_;
     return s;
+}
+
+WorldBox BoxCollider::PlacedAt(Vector3 position, Quaternion rotation, Vector3 scale) const {
+    const Vector3 c = Center();
+    return {position + rotation * Vector3{c.x * scale.x, c.y * scale.y, c.z * scale.z},
+            {std::fabs(size_.x * scale.x) * 0.5f, std::fabs(size_.y * scale.y) * 0.5f,
+             std::fabs(size_.z * scale.z) * 0.5f},
+            rotation};
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -71,6 +72,62 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, std:
                       QueryTriggers triggers) {
     RaycastHit hit;
     return Raycast(origin, direction, hit, maxDistance, layerMask, triggers);
+}
+
+namespace {
+
+// Every object of a world a probe overlaps by more than a touch, with the compound child
+// index of each contact.
+struct OverlapCollector : btCollisionWorld::ContactResultCallback {
+    const btCollisionObject* probe = nullptr;
+    std::vector<std::pair<const btCollisionObject*, int>> hits;
+
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper* b, int, int) override {
+        if (cp.getDistance() >= btScalar(-0.005)) {
+            return 0;  // touching, or the margin's near miss
+        }
+        const bool probeIsA = a->getCollisionObject() == probe;
+        hits.emplace_back(probeIsA ? b->getCollisionObject() : a->getCollisionObject(),
+                          probeIsA ? cp.m_index1 : cp.m_index0);
+        return 0;
+    }
+};
+
+}  // namespace
+
+std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion rotation,
+                                           std::int32_t layerMask, QueryTriggers triggers) {
+    std::vector<Collider*> out;
+    PhysicsWorld::State* w = Running();
+    if (!w || !(halfExtents.x > 0 && halfExtents.y > 0 && halfExtents.z > 0)) {
+        return out;
+    }
+    btBoxShape box(ToBt(halfExtents));
+    box.setMargin(0);
+    btCollisionObject probe;
+    probe.setCollisionShape(&box);
+    probe.setWorldTransform(physics_detail::MakeTransform(center, rotation.Normalized()));
+    auto collect = [&](btCollisionWorld& world, bool triggersOnly) {
+        OverlapCollector c;
+        c.probe = &probe;
+        c.m_collisionFilterGroup = physics_detail::kGroupMoving;
+        c.m_collisionFilterMask = physics_detail::kGroupStatic | physics_detail::kGroupMoving;
+        world.contactTest(&probe, c);
+        for (const auto& [object, child] : c.hits) {
+            Collider* collider = ContactCollider(object, child);
+            if (collider && collider->IsTrigger() == triggersOnly &&
+                (layerMask & LayerBit(collider->Layer() & 31)) != 0 &&
+                std::find(out.begin(), out.end(), collider) == out.end()) {
+                out.push_back(collider);
+            }
+        }
+    };
+    collect(*w->dynamics, false);
+    if (triggers == QueryTriggers::Collide) {
+        collect(*w->triggers, true);
+    }
+    return out;
 }
 
 Vector3 Physics::Gravity() {

@@ -2,11 +2,15 @@
 
 #include <cstdint>
 #include <limits>
+#include <vector>
 
+#include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {
+
+class Collider;
 
 // Whether a query sees trigger volumes. Queries ignore them unless asked: a grounded check
 // must not stand on a crop spot.
@@ -31,6 +35,15 @@ public:
                         float maxDistance = std::numeric_limits<float>::infinity(),
                         std::int32_t layerMask = AllLayers,
                         QueryTriggers triggers = QueryTriggers::Ignore);
+
+    // The colliders on a layer of `layerMask` that a box of `halfExtents` about `center`,
+    // turned by `rotation`, overlaps by more than a touch, each once, in no set order.
+    // Static colliders, bodies and (with QueryTriggers::Collide) trigger volumes are seen
+    // as they stand after the last step or SyncTransforms.
+    static std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents,
+                                             Quaternion rotation = Quaternion::Identity(),
+                                             std::int32_t layerMask = AllLayers,
+                                             QueryTriggers triggers = QueryTriggers::Ignore);
 
     static Vector3 Gravity();
     static void SetGravity(Vector3 gravity);

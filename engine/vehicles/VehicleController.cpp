@@ -202,14 +202,29 @@ void VehicleController::Impl::BeforeStep(float step) {
         steerTarget = std::clamp(owner.steer_, -1.0f, 1.0f) * owner.maxSteerAngle;
         if (owner.autoReverse) {
             const float still = 1.0f;  // km/h
-            if (t > 0) {
-                (fwd < -still ? brake : drive) = t;
+            // A pedal braking a roll is remembered until it is let go; once the roll has
+            // stopped it holds the vehicle for reverseDelay before driving the other way.
+            if ((t > 0 && fwd < -still) || (b > 0 && t == 0 && fwd > still)) {
+                owner.pedalThroughStop_ = t > 0 ? 1 : -1;
+                owner.stoodFor_ = 0;
+            } else if ((owner.pedalThroughStop_ > 0 && t == 0) ||
+                       (owner.pedalThroughStop_ < 0 && (b == 0 || t > 0))) {
+                owner.pedalThroughStop_ = 0;
             }
-            if (b > 0) {
-                if (fwd > still) {
-                    brake = std::max(brake, b);
-                } else if (t == 0) {
-                    drive = -b;
+            const bool heldThrough = owner.pedalThroughStop_ != 0 && std::fabs(fwd) <= still &&
+                                     (owner.stoodFor_ += step) < std::max(owner.reverseDelay, 0.0f);
+            if (heldThrough) {
+                brake = std::max(t, b);
+            } else {
+                if (t > 0) {
+                    (fwd < -still ? brake : drive) = t;
+                }
+                if (b > 0) {
+                    if (fwd > still) {
+                        brake = std::max(brake, b);
+                    } else if (t == 0) {
+                        drive = -b;
+                    }
                 }
             }
         } else {
@@ -353,6 +368,7 @@ void VehicleController::Bind(TypeBuilder<VehicleController>& t) {
         .Field("maxSpeed", &VehicleController::maxSpeed)
         .Field("maxReverseSpeed", &VehicleController::maxReverseSpeed)
         .Field("autoReverse", &VehicleController::autoReverse)
+        .Field("reverseDelay", &VehicleController::reverseDelay)
         .Field("suspensionStiffness", &VehicleController::suspensionStiffness)
         .Field("dampingCompression", &VehicleController::dampingCompression)
         .Field("dampingRelaxation", &VehicleController::dampingRelaxation)

@@ -18,11 +18,13 @@ class Rigidbody;
 //
 // Inputs (steer −1..1, throttle, brake and handbrake 0..1) come from a StandardInput or
 // from code. With autoReverse, braking at a standstill drives backwards and throttle while
-// rolling backwards brakes first. With neither throttle nor brake, a vehicle with a motor
-// slows by engine braking and, once nearly still, its brakes hold it where it stopped, on a
-// slope too; a trailer does what the vehicle towing it does, so it never pushes it. Without
-// control (a parked vehicle) the parking brake holds it and inputs are ignored. A kinematic
-// chassis is not driven at all.
+// rolling backwards brakes first; a pedal held through the stop it brought about holds the
+// vehicle still for `reverseDelay` seconds before it drives the other way, so a player
+// who lets go a reaction time after the stop stays where the vehicle stopped. With neither throttle
+// nor brake, a vehicle with a motor slows by engine braking and, once nearly still, its brakes hold
+// it where it stopped, on a slope too; a trailer does what the vehicle towing it does, so it never
+// pushes it. Without control (a parked vehicle) the parking brake holds it and inputs are ignored.
+// A kinematic chassis is not driven at all.
 class VehicleController : public Component {
     CROPLINE_COMPONENT(VehicleController, Component)
 public:
@@ -42,6 +44,7 @@ public:
     float maxSpeed = 40.0f;         // km/h forwards
     float maxReverseSpeed = 12.0f;  // km/h
     bool autoReverse = true;
+    float reverseDelay = 1.0f;  // seconds a pedal held through a stop holds the vehicle still
     float suspensionStiffness = 40.0f;  // spring force per metre, per kilogram of chassis
     float dampingCompression = 4.0f;
     float dampingRelaxation = 6.0f;
@@ -91,6 +94,10 @@ private:
     float brakeRatio_ = 0;  // 0..1 of full brake this step, parking included
     bool engineBraking_ = false;
     bool holding_ = false;
+    // The pedal (+1 throttle, −1 brake) that braked a roll down to a standstill and is still
+    // held, and for how long the vehicle has stood since; 0: none.
+    int pedalThroughStop_ = 0;
+    float stoodFor_ = 0;
     std::unique_ptr<Impl> impl_;
 };
 

@@ -54,9 +54,16 @@ bool GrainPlan::Build(PilotContext& ctx, MissionPlan& plan, std::string& why) {
         }
         const float gap = PathPlanner::GroundDistance(c.Driven()->Owner().GetTransform().Position(),
                                                       SceneQuery::PositionOf(c.hub->Tralli));
-        return std::vector<Vector3>{mouth - along * 16.0f, mouth - along * 6.0f,
-                                    mouth + along * (gap + 3.0f)};
+        // Round the vehicles to the start of the run only: the run itself passes the
+        // harvester close by, on the pipe's line, straight, as a person lines up.
+        std::vector<Vector3> path =
+            PathPlanner::Avoid(from, {mouth - along * 36.0f}, CommonSteps::Obstacles(c));
+        path.push_back(mouth - along * 24.0f);
+        path.push_back(mouth - along * 6.0f);
+        path.push_back(mouth + along * (gap + 3.0f));
+        return path;
     };
+    underPipe.avoid = false;
     underPipe.cruiseKmh = 7.0f;
     underPipe.holdAtEnd = true;
     underPipe.until = [pipeObject, wheat](PilotContext& c) {

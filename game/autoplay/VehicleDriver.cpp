@@ -33,11 +33,12 @@ void VehicleDriver::SetPath(std::vector<Vector3> path, bool reverse, bool stopAt
     reverse_ = reverse;
     stopAtEnd_ = stopAtEnd;
     arrived_ = path_.empty();
-    stillFor_ = recoverFor_ = 0.0f;
+    stillFor_ = recoverFor_ = orbitFor_ = 0.0f;
     recoveries_ = 0;
     bestDistance_ = 1e30f;
     noProgressFor_ = 0.0f;
     progressIndex_ = 0;
+    started_ = false;
 }
 
 void VehicleDriver::Stop() {
@@ -63,8 +64,14 @@ float VehicleDriver::SteerTowards(const VehiclePose& pose, Vector3 goal, bool re
 
 Vector3 VehicleDriver::Lookahead(const VehiclePose& pose) {
     // Advance past waypoints that are reached or already behind the vehicle's progress.
+    if (!started_) {
+        start_ = pose.position;
+        started_ = true;
+    }
     while (index_ + 1 < path_.size()) {
-        const Vector3 a = index_ == 0 ? pose.position : path_[index_ - 1];
+        // The first leg starts where the vehicle was when the path was given, so that a
+        // vehicle circling its first waypoint still sees when it has come past it.
+        const Vector3 a = index_ == 0 ? start_ : path_[index_ - 1];
         const Vector3 b = path_[index_];
         const Vector3 ab{b.x - a.x, 0, b.z - a.z};
         const float len2 = Vector3::Dot(ab, ab);
@@ -116,14 +123,35 @@ DriveCommand VehicleDriver::Update(const VehiclePose& pose, float dt) {
 
     const float dir = reverse_ ? -1.0f : 1.0f;
     if (recoverFor_ > 0.0f) {
-        // Backing off the way it came, wheels turned away, before trying again.
+        // Backing off the way it came, wheels turned away, before trying again: a couple of
+        // metres at a walking pace, not a dash past what it was aiming for.
         recoverFor_ -= dt;
-        return DriveCommand{recoverSteer_, -dir * 0.8f, false};
+        if (PathPlanner::GroundDistance(pose.position, recoverFrom_) > 2.5f) {
+            recoverFor_ = 0.0f;
+        }
+        const bool fast = std::fabs(pose.forwardSpeed) > 5.0f;
+        return DriveCommand{recoverSteer_, fast ? 0.0f : -dir * 0.8f, false};
     }
 
     const Vector3 goal = Lookahead(pose);
     DriveCommand c;
     c.steer = SteerTowards(pose, goal, reverse_);
+
+    // The end close by but well off to the side is inside the turning circle: circling
+    // round it never gets there. Back off with the wheels turned away, a three-point turn.
+    const Vector3 heading = reverse_ ? -pose.forward : pose.forward;
+    const Vector3 toGoal = path_.back() - pose.position;
+    const bool aside = std::fabs(SignedAngle({heading.x, 0, heading.z}, {toGoal.x, 0, toGoal.z})) >
+                       70.0f * Pi / 180.0f;
+    orbitFor_ = (index_ + 1 >= path_.size() && toEnd < 6.0f && aside) ? orbitFor_ + dt : 0.0f;
+    if (orbitFor_ > 1.5f) {
+        orbitFor_ = 0.0f;
+        ++recoveries_;
+        recoverFor_ = 2.0f;
+        recoverFrom_ = pose.position;
+        recoverSteer_ = -std::copysign(1.0f, c.steer);
+        return c;
+    }
 
     float target = reverse_ ? settings_.reverseKmh : settings_.cruiseKmh;
     target *= std::max(0.35f, 1.0f - 0.6f * std::fabs(c.steer));
@@ -168,6 +196,7 @@ DriveCommand VehicleDriver::Update(const VehiclePose& pose, float dt) {
             stillFor_ = 0.0f;
             ++recoveries_;
             recoverFor_ = 1.5f;
+            recoverFrom_ = pose.position;
             recoverSteer_ = -c.steer;
         }
     } else {

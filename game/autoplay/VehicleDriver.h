@@ -81,7 +81,11 @@ private:
     std::size_t progressIndex_ = 0;
     float recoverFor_ = 0.0f;
     float recoverSteer_ = 0.0f;
+    engine::Vector3 recoverFrom_;  // where the backing off began
     int recoveries_ = 0;
+    engine::Vector3 start_;  // where the vehicle was on the first frame of the path
+    bool started_ = false;
+    float orbitFor_ = 0.0f;  // seconds the end has been close by and off to the side
 };
 
 }  // namespace game::autoplay

@@ -1,12 +1,16 @@
 #include "game/gameplay/VehicleRecovery.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Text.h"
 #include "engine/vehicles/VehicleController.h"
@@ -24,7 +28,11 @@ void VehicleRecovery::Bind(engine::TypeBuilder<VehicleRecovery>& t) {
         .Field("fallBelow", &VehicleRecovery::fallBelow)
         .Field("boundsMin", &VehicleRecovery::boundsMin)
         .Field("boundsMax", &VehicleRecovery::boundsMax)
-        .Field("noticeSeconds", &VehicleRecovery::noticeSeconds);
+        .Field("noticeSeconds", &VehicleRecovery::noticeSeconds)
+        .Field("room", &VehicleRecovery::room)
+        .Field("ringStep", &VehicleRecovery::ringStep)
+        .Field("rings", &VehicleRecovery::rings)
+        .Field("perRing", &VehicleRecovery::perRing);
 }
 
 namespace {
@@ -40,6 +48,41 @@ engine::Quaternion Upright(const engine::Quaternion& r) {
         f = {0, 0, 1};
     }
     return engine::Quaternion::LookRotation(f.Normalized());
+}
+
+// Whether `c` belongs to `o` or an object under it.
+bool PartOf(const engine::Collider& c, const engine::SceneObject* o) {
+    for (const engine::SceneObject* p = &c.Owner(); p; p = p->Parent()) {
+        if (p == o) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The height of level ground under `p` (looked for from `above` metres over it, down to
+// `below` under it), seen through `a` and `b` (the vehicle and its trailer, which may still
+// stand there for the physics), or false when there is none: a slope, a moving body.
+bool GroundUnder(engine::Vector3 p, float above, float below, const engine::SceneObject* a,
+                 const engine::SceneObject* b, float& height) {
+    engine::Vector3 from = p + engine::Vector3{0, above, 0};
+    const float bottom = p.y - below;
+    for (int seen = 0; seen < 4 && from.y > bottom; ++seen) {
+        engine::RaycastHit hit;
+        if (!engine::Physics::Raycast(from, {0, -1, 0}, hit, from.y - bottom)) {
+            return false;
+        }
+        if (PartOf(*hit.collider, a) || (b && PartOf(*hit.collider, b))) {
+            from = hit.point - engine::Vector3{0, 0.01f, 0};  // on through it
+            continue;
+        }
+        if (hit.rigidbody || hit.normal.y < 0.9f) {
+            return false;
+        }
+        height = hit.point.y;
+        return true;
+    }
+    return false;
 }
 
 void Rest(engine::SceneObject& o) {
@@ -107,8 +150,11 @@ void VehicleRecovery::FixedUpdate() {
         if (!lost && !tipped && upright > 0.9f && grounded) {
             w.goodFor += dt;
             w.sinceSaved += dt;
-            if (w.goodFor > 0.5f && (!w.hasSafe || w.sinceSaved >= 1.0f)) {
+            float ground = 0.0f;
+            if (w.goodFor > 0.5f && (!w.hasSafe || w.sinceSaved >= 1.0f) &&
+                GroundUnder(p, 0.5f, 4.0f, o, w.trailer.Get(), ground)) {
                 w.safePosition = p;
+                w.safeHeight = p.y - ground;
                 w.safeRotation = Upright(t.Rotation());
                 w.hasSafe = true;
                 w.sinceSaved = 0.0f;
@@ -123,9 +169,72 @@ void VehicleRecovery::FixedUpdate() {
     }
 }
 
+bool VehicleRecovery::Free(const Watch& w, engine::Vector3 at,
+                           const engine::Quaternion& turn) const {
+    const engine::SceneObject* vehicle = w.object.Get();
+    const engine::SceneObject* trailer = w.trailer.Get();
+    struct Placed {
+        const engine::SceneObject* object;
+        engine::Vector3 position;
+        engine::Quaternion rotation;
+    };
+    std::vector<Placed> parts{{vehicle, at, turn}};
+    if (trailer) {
+        parts.push_back({trailer, at + turn * w.trailerOffset, turn * w.trailerTurn});
+    }
+    for (const Placed& part : parts) {
+        if (!Inside(part.position)) {
+            return false;
+        }
+        const engine::Vector3 scale = part.object->GetTransform().LossyScale();
+        for (const engine::BoxCollider* box : part.object->GetComponents<engine::BoxCollider>()) {
+            if (box->IsTrigger() || !box->Enabled()) {
+                continue;
+            }
+            engine::WorldBox b = box->PlacedAt(part.position, part.rotation, scale);
+            b.halfExtents += engine::Vector3{room, 0, room};
+            for (const engine::Collider* c :
+                 engine::Physics::OverlapBox(b.center, b.halfExtents, b.rotation)) {
+                if (!PartOf(*c, vehicle) && (!trailer || !PartOf(*c, trailer))) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+engine::Vector3 VehicleRecovery::FreeSpot(const Watch& w) const {
+    const float lift = 0.4f;  // dropped onto its wheels from a little above
+    const float pi = 3.14159265f;
+    const int count = std::max(perRing, 1);
+    for (int ring = 0; ring <= std::max(rings, 0); ++ring) {
+        for (int k = 0; k < (ring == 0 ? 1 : count); ++k) {
+            const float angle = 2.0f * pi * static_cast<float>(k) / static_cast<float>(count);
+            const float r = ringStep * static_cast<float>(ring);
+            engine::Vector3 at =
+                w.safePosition + engine::Vector3{std::cos(angle) * r, 0, std::sin(angle) * r};
+            float ground = 0.0f;
+            // Level with the remembered spot's ground: not a roof, not down a bank.
+            const float safeGround = w.safePosition.y - w.safeHeight;
+            if (!GroundUnder(at, 3.0f, 6.0f, w.object.Get(), w.trailer.Get(), ground) ||
+                std::fabs(ground - safeGround) > 1.5f) {
+                continue;
+            }
+            at.y = ground + w.safeHeight + lift;
+            if (Free(w, at, w.safeRotation)) {
+                return at;
+            }
+        }
+    }
+    engine::Log::Warning("VehicleRecovery on " + Owner().Path() + ": no free spot near " +
+                         w.object.Get()->Name() + "'s last safe one; it goes back there");
+    return w.safePosition + engine::Vector3{0, lift, 0};
+}
+
 void VehicleRecovery::SetBack(Watch& w, std::size_t index) {
     engine::SceneObject* o = w.object.Get();
-    const engine::Vector3 at = w.safePosition + engine::Vector3{0, 0.4f, 0};
+    const engine::Vector3 at = FreeSpot(w);
     o->GetTransform().SetPosition(at);
     o->GetTransform().SetRotation(w.safeRotation);
     Rest(*o);

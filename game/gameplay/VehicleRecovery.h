@@ -16,8 +16,13 @@ namespace game {
 // its side or roof (up leaning more than `tipDegrees`) for `tipSeconds`, or below `fallBelow`
 // or outside the farm at once, it is put back at the last remembered spot, upright, facing
 // the way it faced there, at rest; a trailer towed by it (any vehicle whose towedBy is it)
-// goes back behind it as it was hitched at the start. `notice` (an object with a Text,
-// shown for `noticeSeconds`) says which: `labels[i]` names vehicle i for the player.
+// goes back behind it as it was hitched at the start. The spot must be free: the solid
+// boxes of the vehicle and its trailer there, with `room` metres about them, overlap no
+// other collider (vehicles, buildings, fences, the ground of a slope), stand over level
+// ground and inside the farm. When the remembered spot is taken, rings `ringStep` metres
+// apart round it (up to `rings`, `perRing` spots each) are tried, nearest first; with
+// none free it goes back to the remembered spot all the same. `notice` (an object with a
+// Text, shown for `noticeSeconds`) says which: `labels[i]` names vehicle i for the player.
 class VehicleRecovery : public engine::Component {
     CROPLINE_COMPONENT(VehicleRecovery, engine::Component)
 public:
@@ -30,6 +35,10 @@ public:
     engine::Vector3 boundsMin{-1e6f, 0, -1e6f};
     engine::Vector3 boundsMax{1e6f, 0, 1e6f};
     float noticeSeconds = 4.0f;
+    float room = 0.3f;
+    float ringStep = 5.0f;
+    int rings = 3;
+    int perRing = 8;
 
     // How many times a vehicle has been set back since the scene started.
     int Recoveries() const { return recoveries_; }
@@ -48,6 +57,7 @@ private:
         engine::Vector3 trailerOffset;   // in the vehicle's frame, at the start
         engine::Quaternion trailerTurn;  // the trailer's rotation relative to the vehicle
         engine::Vector3 safePosition;
+        float safeHeight = 0.0f;  // of the safe position above the ground under it
         engine::Quaternion safeRotation;
         bool hasSafe = false;
         float goodFor = 0.0f;
@@ -55,6 +65,10 @@ private:
         float sinceSaved = 0.0f;
     };
     bool Inside(engine::Vector3 p) const;
+    // Whether the vehicle of `w` (and its trailer) fits at `at`, turned by `turn`.
+    bool Free(const Watch& w, engine::Vector3 at, const engine::Quaternion& turn) const;
+    // The free spot nearest the remembered one, its height set over the ground there.
+    engine::Vector3 FreeSpot(const Watch& w) const;
     void SetBack(Watch& w, std::size_t index);
 
     std::vector<Watch> watches_;

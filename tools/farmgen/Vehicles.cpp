@@ -1,5 +1,6 @@
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "Farm.h"
 #include "Layout.h"
@@ -645,6 +646,9 @@ J Implement(const std::string& name, V3 pos, V3 trigger) {
     J skid = Obj("Skid", {0, 0.2f, 0});
     Comp(skid, "BoxCollider", BoxCollider({1.0f, 0.4f, 1.0f}));
     Child(o, skid);
+    // Where it couples to the tractor: the middle of its front edge (it is hitched facing
+    // the tractor's way, so its front is +z); the reversing guide runs to it.
+    Child(o, Obj("HitchPoint", {0, 0.3f, trigger.z * 0.5f}));
     return o;
 }
 
@@ -674,6 +678,27 @@ J MachineButtons(const std::string& path, const std::string& type) {
 
 }  // namespace
 
+// The reversing guide of a hitch: a line on the ground from the hitch (`reach`, its
+// trigger) to the hitch point of the nearest free one of `targets`, amber, green once the
+// attach button would show. Every hitch that implements are backed onto has one.
+J HitchGuideFor(const std::string& vehicle, const std::string& reach,
+                const std::vector<std::string>& targets) {
+    J g = Obj("HitchGuide");
+    J list = J::array();
+    for (const std::string& t : targets) {
+        list.push_back(t);
+    }
+    Comp(g, "GroundLineRenderer",
+         {{"width", 0.22},
+          {"lift", 0.05},
+          {"material", "Builtin/Unlit"},
+          {"castShadows", false},
+          {"receiveShadows", false}});
+    Comp(g, "HitchGuide",
+         {{"vehicle", vehicle}, {"reach", reach}, {"targets", list}, {"showWithin", 9.0}});
+    return g;
+}
+
 J Vehicles() {
     J all = J::array();
     J tt = Tractor("TractorTralli", kTractorTralliPos, "/Canvas/Hud/TractorTralliFuel/Value", 6);
@@ -696,6 +721,9 @@ J Vehicles() {
                       {0, 0.7f, -1.9f}, 0.35f));
     Child(t, Attacher("WaterAttacher", "WaterConnector", "", "", {0, 0.7f, -1.9f}, 0));
     Child(t, Attacher("SprayAttacher", "", "", "", {0, 0.7f, -3.2f}, 0));
+    Child(t, HitchGuideFor("/Tractor", "/Tractor/Hitch",
+                           {"/Machines/Plough", "/Machines/Drill", "/Machines/WaterTank",
+                            "/Machines/Sprayer"}));
     all.push_back(t);
     return all;
 }

@@ -1,6 +1,10 @@
 #include "engine/physics/Physics.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
 #include "PhysicsFixture.h"
+
 #include "engine/physics/CapsuleCollider.h"
 
 using engine::Physics;
@@ -73,6 +77,55 @@ TEST_F(PhysicsTest, GroundedCheckStandsOnBodiesChildCollidersWithTheirBody) {
     EXPECT_EQ(&hit.collider->Owner(), deck);
     EXPECT_EQ(hit.rigidbody, body);
     EXPECT_FALSE(Physics::Raycast({-1, 3, 0}, {0, -1, 0}, 5.0f));
+}
+
+TEST_F(PhysicsTest, OverlapBoxFindsWhatItOverlapsButNotWhatItTouches) {
+    SceneObject* ground = Ground();
+    SceneObject* wall = Make("Wall", {6, 1, 0});
+    Box(wall, {1, 2, 8});
+    SceneObject* cart = Make("Cart", {-6, 1, 0});
+    engine::Rigidbody* body = Body(cart, 5.0f, false);
+    SceneObject* deck = Make("Deck", {0, 0, 0}, cart);
+    Box(deck, {2, 1, 2});
+    SceneObject* spot = Make("Spot", {0, 1, 6});
+    Box(spot, {2, 2, 2}, true);
+    SceneObject* crate = Make("Crate", {0, 1, -6});
+    crate->SetLayer(8);
+    Box(crate, {1, 1, 1});
+    Step();
+    using Found = std::vector<engine::Collider*>;
+    auto names = [](const Found& found) {
+        std::vector<std::string> out;
+        for (const engine::Collider* c : found) {
+            out.push_back(c->Owner().Name());
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    using Names = std::vector<std::string>;
+    // Clear of everything, standing on the ground (touching it is not overlapping).
+    EXPECT_EQ(names(Physics::OverlapBox({0, 1, 0}, {1, 1, 1})), Names{});
+    // Into the ground, and into the wall.
+    EXPECT_EQ(names(Physics::OverlapBox({4.8f, 0.9f, 0}, {1, 1, 1})), (Names{"Ground", "Wall"}));
+    // A body's child collider, found as itself.
+    const Found onCart = Physics::OverlapBox({-4.5f, 1.2f, 0}, {1, 0.5f, 1});
+    ASSERT_EQ(onCart.size(), 1u);
+    EXPECT_EQ(&onCart[0]->Owner(), deck);
+    EXPECT_EQ(onCart[0]->AttachedRigidbody(), body);
+    // A long box turned across reaches the wall; along, it does not.
+    EXPECT_EQ(names(Physics::OverlapBox({2, 1.2f, 0}, {0.5f, 0.5f, 4})), Names{});
+    EXPECT_EQ(names(Physics::OverlapBox({2, 1.2f, 0}, {0.5f, 0.5f, 4},
+                                        engine::Quaternion::Euler({0, 90, 0}))),
+              Names{"Wall"});
+    // Triggers only when asked for; layers by the mask.
+    EXPECT_EQ(names(Physics::OverlapBox({0, 1.2f, 5.5f}, {1, 0.5f, 1})), Names{});
+    EXPECT_EQ(names(Physics::OverlapBox({0, 1.2f, 5.5f}, {1, 0.5f, 1}, {}, Physics::AllLayers,
+                                        QueryTriggers::Collide)),
+              Names{"Spot"});
+    EXPECT_EQ(names(Physics::OverlapBox({0, 1.2f, -6}, {1, 0.5f, 1})), Names{"Crate"});
+    EXPECT_EQ(names(Physics::OverlapBox({0, 1.2f, -6}, {1, 0.5f, 1}, {}, ~Physics::LayerBit(8))),
+              Names{});
+    (void)ground;
 }
 
 TEST_F(PhysicsTest, IgnoredLayersPassThroughEachOtherAndDoNotReport) {

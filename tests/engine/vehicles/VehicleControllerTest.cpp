@@ -157,6 +157,33 @@ TEST_F(VehicleControllerTest, BrakeAtAStandstillReversesAndThrottleBrakesTheReve
     EXPECT_GT(t.vehicle->ForwardSpeed(), 5.0f);
 }
 
+TEST_F(VehicleControllerTest, ABrakeHeldThroughTheStopHoldsThereBeforeItReverses) {
+    Rig t = Tractor();
+    Step(50);
+    t.vehicle->SetInput(0, 1, 0, 0);
+    Step(100);
+    ASSERT_GT(t.vehicle->ForwardSpeed(), 5.0f);
+    t.vehicle->SetInput(0, 0, 1, 0);  // braked, and the pedal kept down after the stop
+    int steps = 0;
+    while (t.vehicle->ForwardSpeed() > 0.5f && steps < 500) {
+        Step();
+        ++steps;
+    }
+    const Vector3 stopped = t.object->GetTransform().Position();
+    const int delaySteps =
+        static_cast<int>(t.vehicle->reverseDelay / engine::Time::FixedDeltaTime());
+    Step(delaySteps * 3 / 4);  // a reaction time later the player lets go: still there
+    EXPECT_LT(Vector3::Distance(stopped, t.object->GetTransform().Position()), 0.1f);
+    Step(delaySteps);  // kept down past the delay: now it reverses
+    EXPECT_LT(t.vehicle->ForwardSpeed(), -1.0f);
+    // Let go and pressed again at a standstill: it reverses at once.
+    t.vehicle->SetInput(0, 0, 0, 0);
+    Step(150);
+    t.vehicle->SetInput(0, 0, 1, 0);
+    Step(25);
+    EXPECT_LT(t.vehicle->ForwardSpeed(), -1.0f);
+}
+
 TEST_F(VehicleControllerTest, AParkedOrKinematicVehicleIgnoresItsInputs) {
     Rig t = Tractor();
     Step(50);

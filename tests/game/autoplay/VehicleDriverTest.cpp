@@ -65,6 +65,23 @@ TEST(VehicleDriverTest, ReversesToAPointBehind) {
     EXPECT_GT(b.pose.forward.z, 0.8f);  // it backed up, it did not turn round
 }
 
+TEST(VehicleDriverTest, AnEndInsideTheTurningCircleIsReachedByBackingOffNotCircled) {
+    // Close by on the right, inside the tightest right turn (3.8 m radius): driving forward
+    // only ever circles round it.
+    VehicleDriver::Settings s;
+    s.arriveRadius = 1.0f;
+    VehicleDriver d(s);
+    Bicycle b;
+    d.SetPath({{3.0f, 0, 1.5f}});
+    int frames = 0;
+    for (; frames < 60 * 60 && !d.Arrived(); ++frames) {
+        b.Step(d.Update(b.pose, 1.0f / 60.0f), 1.0f / 60.0f);
+    }
+    ASSERT_TRUE(d.Arrived());
+    EXPECT_LT(frames, 60 * 30);  // waiting out "no progress" each time takes some 45 s
+    EXPECT_FALSE(d.GaveUp());
+}
+
 TEST(VehicleDriverTest, BacksOffWhenStuckAndGivesUpAfterItsRecoveries) {
     VehicleDriver::Settings s;
     s.maxRecoveries = 2;

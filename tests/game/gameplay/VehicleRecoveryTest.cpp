@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/math/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/vehicles/VehicleRig.h"
 #include "tests/game/fieldwork/FieldworkFixture.h"
@@ -76,6 +79,40 @@ TEST_F(VehicleRecoveryTest, FallenOrOutsideTheFarmItIsSetBackAtOnce) {
         EXPECT_EQ(recovery->Recoveries(), before + 1);
         EXPECT_LT(Vector3::Distance(tractor.object->GetTransform().Position(), stood), 3.0f);
     }
+}
+
+TEST_F(VehicleRecoveryTest, ItIsSetDownBesideWhatHasTakenItsSpotNotIntoIt) {
+    world.Destroy(*trolley.object);  // the tractor alone, so nothing drags it about
+    const Vector3 stood = DriveAndStop();
+    const engine::Quaternion facing = tractor.object->GetTransform().Rotation();
+    tractor.object->GetTransform().SetPosition(stood + Vector3{0, 1.5f, 10});
+    tractor.object->GetTransform().SetRotation(engine::Quaternion::Euler({0, 0, 180}));
+    Frames(1);
+    // Another tractor parks where it stood, and a shed stands on the first spot round it.
+    vehiclerig::Rig other = vehiclerig::MakeTractor(world.ActiveScene(), "Other", stood);
+    other.object->GetTransform().SetRotation(facing);
+    engine::SceneObject* shed = Make("Shed");
+    shed->GetTransform().SetPosition(stood + Vector3{recovery->ringStep, 1.5f, 0});
+    shed->AddComponent<engine::BoxCollider>()->SetSize({4, 3, 4});
+    for (int i = 0; i < 240 && recovery->Recoveries() == 0; ++i) {
+        Frames(1);
+    }
+    ASSERT_EQ(recovery->Recoveries(), 1);
+    const engine::Transform& t = tractor.object->GetTransform();
+    const float away = Vector3::Distance(t.Position(), stood);  // where it was set down
+    EXPECT_GT(away, 3.5f) << "not onto the other tractor";
+    EXPECT_LT(away, recovery->ringStep * 1.5f) << "on the nearest ring";
+    // Its box (2 x 4 m, facing along z as it drove) is clear of the shed's and the other's.
+    auto clear = [&t](const engine::SceneObject& o, float halfX, float halfZ) {
+        const Vector3 d = t.Position() - o.GetTransform().Position();
+        return std::fabs(d.x) > 1.0f + halfX || std::fabs(d.z) > 2.0f + halfZ;
+    };
+    EXPECT_TRUE(clear(*shed, 2.0f, 2.0f));
+    EXPECT_TRUE(clear(*other.object, 1.0f, 2.0f));
+    Frames(60);
+    EXPECT_GT(t.Up().y, 0.95f);
+    // Nothing was pushed aside to make room.
+    EXPECT_LT(Vector3::Distance(other.object->GetTransform().Position(), stood), 0.5f);
 }
 
 }  // namespace
