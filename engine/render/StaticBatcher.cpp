@@ -1,8 +1,9 @@
 #include "engine/render/StaticBatcher.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <iterator>
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/GpuResources.h"
@@ -13,8 +14,14 @@ using namespace gl;
 
 namespace {
 
+// Bit for bit, so that a matrix compares equal to its copy even when it holds a NaN.
 bool SameMatrix(const Matrix4& a, const Matrix4& b) {
-    return std::memcmp(a.m, b.m, sizeof(a.m)) == 0;
+    for (std::size_t i = 0; i < std::size(a.m); ++i) {
+        if (std::bit_cast<std::uint32_t>(a.m[i]) != std::bit_cast<std::uint32_t>(b.m[i])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::uint32_t Multiply(std::uint32_t a, std::uint32_t b) {
@@ -51,15 +58,40 @@ StaticBatcher::Batch& StaticBatcher::BatchFor(const Key& key) {
     return *slot;
 }
 
+StaticBatcher::Entry& StaticBatcher::EntryFor(const MeshRenderer& r, bool& added) {
+    added = false;
+    const std::uint32_t slot = r.batchSlot;
+    if (slot < entries_.size() && entries_[slot].renderer == &r) {
+        return entries_[slot];
+    }
+    auto [it, fresh] = index_.try_emplace(&r, static_cast<std::uint32_t>(entries_.size()));
+    if (fresh) {
+        entries_.emplace_back().renderer = &r;
+        added = true;
+    }
+    r.batchSlot = it->second;
+    return entries_[it->second];
+}
+
 bool StaticBatcher::Visit(const MeshRenderer& r, std::uint64_t frame) {
-    auto mesh = r.GetMesh();
+    const Mesh* mesh = r.PeekMesh();
     if (!mesh) {
         return false;
     }
-    Matrix4 world = WorldMatrix(r.Owner());
-    Vector3 p = world.MultiplyPoint3x4({});
-    int cx = static_cast<int>(std::floor(p.x / kCellSize));
-    int cz = static_cast<int>(std::floor(p.z / kCellSize));
+    bool added = false;
+    Entry& e = EntryFor(r, added);
+    visited_ += e.frame != frame ? 1 : 0;
+    // The pose (and so the cell) is re-read only when a transform of the chain changed:
+    // most static renderers never move, and thousands of them are visited every frame.
+    const std::uint64_t stamp = r.Owner().GetTransform().WorldStamp();
+    const bool moved = added || stamp != e.worldStamp;
+    Matrix4 world = moved ? WorldMatrix(r.Owner()) : e.world;
+    int cx = std::get<5>(e.key), cz = std::get<6>(e.key);
+    if (moved) {
+        Vector3 p = world.MultiplyPoint3x4({});
+        cx = static_cast<int>(std::floor(p.x / kCellSize));
+        cz = static_cast<int>(std::floor(p.z / kCellSize));
+    }
     Key key{r.SharedMaterial(),
             r.TextureOverride(),
             r.Owner().Layer(),
@@ -68,8 +100,6 @@ bool StaticBatcher::Visit(const MeshRenderer& r, std::uint64_t frame) {
             cx,
             cz};
     std::uint32_t color = PackColor(r.color);
-    auto [it, added] = entries_.try_emplace(&r);
-    Entry& e = it->second;
     if (added) {
         e.key = key;
         BatchFor(key).members.push_back(&r);
@@ -82,10 +112,12 @@ bool StaticBatcher::Visit(const MeshRenderer& r, std::uint64_t frame) {
         e.key = key;
         BatchFor(key).members.push_back(&r);
         BatchFor(key).dirty = true;
-    } else if (!SameMatrix(e.world, world) || e.meshId != mesh->Id() || e.color != color) {
+    } else if ((moved && !SameMatrix(e.world, world)) || e.meshId != mesh->Id() ||
+               e.color != color) {
         BatchFor(key).dirty = true;
     }
     e.world = world;
+    e.worldStamp = stamp;
     e.meshId = mesh->Id();
     e.color = color;
     e.frame = frame;
@@ -93,16 +125,27 @@ bool StaticBatcher::Visit(const MeshRenderer& r, std::uint64_t frame) {
 }
 
 void StaticBatcher::Finish(std::uint64_t frame, bool upload) {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.frame != frame) {
-            Batch& b = BatchFor(it->second.key);
-            b.members.erase(std::remove(b.members.begin(), b.members.end(), it->first),
-                            b.members.end());
-            b.dirty = true;
-            it = entries_.erase(it);
-        } else {
-            ++it;
+    // Each renderer is visited at most once a frame, so when as many were visited as are
+    // kept, none went away and the sweep is skipped.
+    const bool someGone = visited_ != entries_.size();
+    visited_ = 0;
+    for (std::size_t i = 0; someGone && i < entries_.size();) {
+        Entry& e = entries_[i];
+        if (e.frame == frame) {
+            ++i;
+            continue;
         }
+        Batch& b = BatchFor(e.key);
+        b.members.erase(std::remove(b.members.begin(), b.members.end(), e.renderer),
+                        b.members.end());
+        b.dirty = true;
+        index_.erase(e.renderer);
+        // The last entry takes the place; the renderer is not read, it may be gone.
+        if (i + 1 != entries_.size()) {
+            e = entries_.back();
+            index_[e.renderer] = static_cast<std::uint32_t>(i);
+        }
+        entries_.pop_back();
     }
     rebuilds_ = 0;
     live_.clear();
@@ -198,7 +241,7 @@ void StaticBatcher::Rebuild(Batch& b, bool upload) {
     std::unordered_map<const MeshRenderer*, Matrix4> worlds;
     bool coarser = false;
     for (const MeshRenderer* r : b.members) {
-        worlds.emplace(r, entries_.at(r).world);
+        worlds.emplace(r, entries_[index_.at(r)].world);
         coarser = coarser || r->GetFarMesh() != r->GetMesh();
     }
     std::vector<MeshVertex> vertices;
@@ -237,7 +280,9 @@ void StaticBatcher::Release(bool alive) {
     }
     batches_.clear();
     entries_.clear();
+    index_.clear();
     live_.clear();
+    visited_ = 0;
 }
 
 }  // namespace engine

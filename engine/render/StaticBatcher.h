@@ -19,8 +19,9 @@ class MeshRenderer;
 
 // Merges static mesh renderers into world-space batches, one per material, layer and
 // shadow setting within each cell of the ground grid. Every frame it compares each static
-// renderer with what it merged (pose, mesh, material, colour) and re-merges only the cells
-// where something changed, appeared or went away.
+// renderer with what it merged (mesh, material, colour, and the pose only when the
+// transform chain's stamp moved) and re-merges only the cells where something changed,
+// appeared or went away.
 class StaticBatcher {
 public:
     static constexpr float kCellSize = 24.0f;
@@ -57,20 +58,27 @@ public:
 private:
     using Key = std::tuple<const Material*, const Texture*, int, bool, bool, int, int>;
     struct Entry {
+        const MeshRenderer* renderer = nullptr;
         Key key;
         Matrix4 world;
+        std::uint64_t worldStamp = 0;  // the transform chain's stamp `world` was made at
         std::uint64_t meshId = 0;
         std::uint32_t color = 0;
         std::uint64_t frame = 0;
     };
     Batch& BatchFor(const Key& key);
+    Entry& EntryFor(const MeshRenderer& r, bool& added);
     void Rebuild(Batch& b, bool upload);
     static void DeleteBuffers(Batch& b);
 
-    std::unordered_map<const MeshRenderer*, Entry> entries_;
+    // Kept renderers in a flat list; each renderer remembers its place (checked, since a
+    // renderer may be seen by more than one batcher), the index finds it otherwise.
+    std::vector<Entry> entries_;
+    std::unordered_map<const MeshRenderer*, std::uint32_t> index_;
     std::map<Key, std::unique_ptr<Batch>> batches_;
     std::vector<Batch*> live_;
     int rebuilds_ = 0;
+    std::size_t visited_ = 0;  // renderers taken this frame
 };
 
 }  // namespace engine

@@ -69,6 +69,54 @@ TEST_F(StaticBatcherTest, MergesByCellAndRebuildsOnlyWhatChanged) {
     EXPECT_EQ(batcher.RendererCount(), 19u);
 }
 
+TEST_F(StaticBatcherTest, APropRemergesWhenAnythingAboveItMovesAndNotOtherwise) {
+    // Poses are re-read only when a transform stamp moved: a parent moving, or the prop
+    // getting a new parent, must still reach its batch.
+    engine::SceneObject* field = world.ActiveScene().CreateObject("Field");
+    engine::SceneObject* hedge = world.ActiveScene().CreateObject("Hedge");
+    hedge->GetTransform().SetPosition({0, 0, 0.5f});
+    std::vector<engine::MeshRenderer*> crops;
+    for (int i = 0; i < 6; ++i) {
+        engine::MeshRenderer* r = Prop(1.0f + static_cast<float>(i), 1);
+        r->Owner().SetParent(field);
+        crops.push_back(r);
+    }
+    Frame();
+    ASSERT_EQ(batcher.Batches().size(), 1u);
+    auto firstVertex = [&] { return batcher.Batches()[0]->bounds.min; };
+    const engine::Vector3 start = firstVertex();
+
+    field->GetTransform().SetPosition({0, 3, 0});  // the field rises: all its crops move
+    Frame();
+    EXPECT_EQ(batcher.RebuildsLastFrame(), 1);
+    EXPECT_NEAR(firstVertex().y, start.y + 3, 1e-4);
+
+    crops[0]->Owner().SetParent(hedge, false);  // same local place, under another parent
+    Frame();
+    EXPECT_EQ(batcher.RebuildsLastFrame(), 1);
+    EXPECT_NEAR(firstVertex().y, start.y, 1e-4);  // back at the hedge's height (0)
+
+    hedge->GetTransform().SetPosition({0, 0, 0.5f});  // the same pose again: nothing changes
+    Frame();
+    EXPECT_EQ(batcher.RebuildsLastFrame(), 0);
+    Frame();
+    EXPECT_EQ(batcher.RebuildsLastFrame(), 0);
+
+    // Renderers that go (one from the middle, then the newest) leave the others in place.
+    crops[2]->Owner().SetActive(false);
+    Frame();
+    crops[5]->Owner().SetActive(false);
+    Frame();
+    EXPECT_EQ(batcher.RendererCount(), 4u);
+    EXPECT_EQ(batcher.Batches()[0]->members.size(), 4u);
+    crops[2]->Owner().SetActive(true);
+    crops[1]->GetTransform().SetLocalPosition({1.5f, 0, 1});
+    Frame();
+    EXPECT_EQ(batcher.RendererCount(), 5u);
+    EXPECT_EQ(batcher.RebuildsLastFrame(), 1);
+    EXPECT_EQ(batcher.Batches()[0]->indexCount, 5 * 36);
+}
+
 TEST_F(StaticBatcherTest, FarVersionCoarsensRoundShapesOnly) {
     struct Case {
         engine::MeshShape shape;
