@@ -39,7 +39,7 @@ public:
     Bounds WorldBounds() const override;
 
     // The static batcher's place for this renderer (its bookkeeping, checked on use).
-    mutable std::uint32_t batchSlot = ~0u;
+    mutable std::uint32_t batchEntry = ~0u;
 
 private:
     std::shared_ptr<const Mesh> custom_;
