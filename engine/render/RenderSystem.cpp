@@ -2,10 +2,6 @@
 
 #include <SDL.h>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
@@ -93,14 +89,6 @@ bool RenderSystem::Impl::Init(SDL_GLContext ctx) {
         failed = true;
         return false;
     }
-#if defined(__GLIBC__)
-    // A software driver allocates and frees megabytes of vertex and bin memory on the
-    // drawing thread every frame; with the C library's default limits that memory goes
-    // back to the system at each free and is faulted in again the next frame (a third of
-    // a large scene's drawing-thread time). Kept in the heap instead, it is reused.
-    mallopt(M_MMAP_THRESHOLD, 64 << 20);
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
-#endif
     gpu.Init();
     timer.Init();
     if (!shadowPass.Init()) {
