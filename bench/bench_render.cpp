@@ -14,6 +14,9 @@
 //
 // BM_CropCurve draws the same scene at Low with fields of 22², 40², 80² and 120² plants
 // (about 1k, 2k, 7k and 15k crops) to show how the frame grows with the crop count.
+// BM_CropHarvest is the 40² field at Low while a header cuts it: every frame four more
+// plants hide, row by row, as a harvester's pass would (cut_per_frame, slot_writes and
+// rebuilds say how the merged crops followed).
 //
 // CROPLINE_BENCH_WINDOWED=1 opens a real window instead (run under xvfb-run), as a player's
 // desktop would; the swap then shows the picture and its cost counts in "present".
@@ -60,7 +63,7 @@ double ThreadCpuMs() {
 
 // The extra field: side × side wheat plants (40 × 40 by default), static like the demo's
 // crops; larger fields grow towards the camera's far side.
-int AddField(engine::World& world, int side) {
+int AddField(engine::World& world, int side, std::vector<engine::SceneObject*>* plants) {
     engine::SceneObject* field = world.ActiveScene().CreateObject("BenchField");
     field->GetTransform().SetPosition({-2, 0, -20});
     int n = 0;
@@ -79,6 +82,9 @@ int AddField(engine::World& world, int side) {
             m->material = engine::AssetRef<engine::Material>("Builtin/LitCutout");
             m->texture = engine::AssetRef<engine::Texture>("Wheat");
             m->isStatic = true;
+            if (plants) {
+                plants->push_back(p);
+            }
             ++n;
         }
     }
@@ -131,7 +137,7 @@ int CountCrops(const engine::SceneObject& o) {
     return n;
 }
 
-void RunFarm(benchmark::State& state, int level, int fieldSide) {
+void RunFarm(benchmark::State& state, int level, int fieldSide, int cutPerFrame = 0) {
     engine::Window window;
     engine::WindowOptions o;
     const char* windowed = std::getenv("CROPLINE_BENCH_WINDOWED");
@@ -159,8 +165,9 @@ void RunFarm(benchmark::State& state, int level, int fieldSide) {
         state.SkipWithError(contentError.ToText().c_str());
         return;
     }
+    std::vector<engine::SceneObject*> plants;
     if (scene == "FarmDemo") {
-        AddField(*world, fieldSide);
+        AddField(*world, fieldSide, &plants);
         AddWindbreak(*world);
     }
     int crops = CountCrops(world->ActiveScene().Root());
@@ -189,10 +196,15 @@ void RunFarm(benchmark::State& state, int level, int fieldSide) {
     std::array<double, engine::kRenderPassCount> cpuPass{}, gpuPass{};
     int gpuFrames = 0;
     double mainCpu = 0;
+    std::size_t cut = 0;
+    int rebuilds = 0, slotWrites = 0;
     const double cpuStart = ProcessCpuMs();
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         const double m0 = ThreadCpuMs();
+        for (int i = 0; i < cutPerFrame && cut < plants.size(); ++i) {
+            plants[cut++]->SetActive(false);
+        }
         world->Frame(1.0f / 60.0f);
         renderer.Finish();
         const double s0 = ThreadCpuMs();
@@ -207,6 +219,8 @@ void RunFarm(benchmark::State& state, int level, int fieldSide) {
                 pt.gpuValid ? pt.gpuMs[static_cast<std::size_t>(p)] : 0.0;
         }
         gpuFrames += pt.gpuValid ? 1 : 0;
+        rebuilds += renderer.LastFrameStats().batchRebuilds;
+        slotWrites += renderer.LastFrameStats().batchSlotWrites;
         auto t1 = std::chrono::steady_clock::now();
         double ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
         times.push_back(ms);
@@ -236,6 +250,9 @@ void RunFarm(benchmark::State& state, int level, int fieldSide) {
     state.counters["far_batch_draws"] = stats.farBatchDraws;
     state.counters["shadow_triangles"] = static_cast<double>(stats.shadowTriangles);
     state.counters["crops"] = crops;
+    state.counters["cut_per_frame"] = cutPerFrame;
+    state.counters["rebuilds"] = rebuilds;
+    state.counters["slot_writes"] = slotWrites;
     state.counters["scene_triangles"] = static_cast<double>(sceneTriangles);
     state.counters["all_threads_cpu_ms"] = cpuPerFrame;
     const double frames = static_cast<double>(std::max<std::size_t>(1, times.size()));
@@ -288,6 +305,11 @@ BENCHMARK(BM_CropCurve)
     ->Iterations(300)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+void BM_CropHarvest(benchmark::State& state) {
+    RunFarm(state, 0, 40, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_CropHarvest)->Arg(4)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

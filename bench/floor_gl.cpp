@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "gl_probe.h"
+
 namespace {
 
 double ClockMs(clockid_t id) {
@@ -45,21 +47,6 @@ double RollupMb(const char* key) {
         }
     }
     return -1;
-}
-
-GLuint Compile(GLenum type, const char* source) {
-    GLuint s = glCreateShader(type);
-    glShaderSource(s, 1, &source, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        std::fprintf(stderr, "floor_gl: shader: %s\n", log);
-        std::exit(1);
-    }
-    return s;
 }
 
 const char* kVertex = R"(#version 300 es
@@ -139,8 +126,8 @@ int main(int argc, char** argv) {
     SDL_GL_GetDrawableSize(window, &width, &height);
 
     GLuint program = glCreateProgram();
-    glAttachShader(program, Compile(GL_VERTEX_SHADER, kVertex));
-    glAttachShader(program, Compile(GL_FRAGMENT_SHADER, kFragment));
+    glAttachShader(program, glprobe::Compile(GL_VERTEX_SHADER, kVertex, "floor_gl"));
+    glAttachShader(program, glprobe::Compile(GL_FRAGMENT_SHADER, kFragment, "floor_gl"));
     glLinkProgram(program);
     const float quad[] = {-1, -1, 1, -1, -1, 1, 1, 1};
     GLuint vao = 0, vbo = 0;

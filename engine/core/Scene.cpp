@@ -21,6 +21,7 @@ SceneObject* Scene::Adopt(std::unique_ptr<SceneObject> object, SceneObject* pare
     assert(at->GetScene() == this && "the parent belongs to another scene");
     SceneObject* raw = object.get();
     raw->parent_ = at;
+    raw->GetTransform().Touch();  // an adopted object may have had another chain
     at->children_.push_back(std::move(object));
     raw->SetSceneRecursive(this);
     if (live_ && raw->ActiveInHierarchy() && World::CurrentOrNull()) {
@@ -38,6 +39,7 @@ std::unique_ptr<SceneObject> Scene::Detach(SceneObject& object) {
             std::unique_ptr<SceneObject> out = std::move(*it);
             siblings.erase(it);
             out->parent_ = nullptr;
+            out->GetTransform().Touch();
             out->SetSceneRecursive(nullptr);
             return out;
         }

@@ -104,6 +104,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     parent_ = target;
     target->children_.push_back(std::move(self));
     SetSceneRecursive(target->scene_);
+    transform_.Touch();  // a new chain above it, whether or not the world pose stays
 
     if (worldPositionStays) {
         transform_.SetPosition(worldPos);

@@ -37,11 +37,21 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 void Transform::SetPosition(Vector3 world) {
     const Transform* p = ParentTransform();
     localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    Touch();
 }
 
 void Transform::SetRotation(Quaternion world) {
     const Transform* p = ParentTransform();
     localRotation_ = (p ? p->Rotation().Inverse() * world : world).Normalized();
+    Touch();
+}
+
+std::uint64_t Transform::WorldStamp() const {
+    std::uint64_t stamp = stamp_;
+    for (const Transform* p = ParentTransform(); p; p = p->ParentTransform()) {
+        stamp = p->stamp_ > stamp ? p->stamp_ : stamp;
+    }
+    return stamp;
 }
 
 void Transform::LookAt(Vector3 worldTarget, Vector3 up) {

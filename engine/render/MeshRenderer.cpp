@@ -18,9 +18,9 @@ void MeshRenderer::Bind(TypeBuilder<MeshRenderer>& t) {
         .Field("isStatic", &MeshRenderer::isStatic);
 }
 
-std::shared_ptr<const Mesh> MeshRenderer::GetMesh() const {
+const Mesh* MeshRenderer::PeekMesh() const {
     if (custom_) {
-        return custom_;
+        return custom_.get();
     }
     if (shape == MeshShape::None) {
         return nullptr;
@@ -30,7 +30,14 @@ std::shared_ptr<const Mesh> MeshRenderer::GetMesh() const {
         cached_ = Primitives::Get(desc);
         cachedDesc_ = desc;
     }
-    return cached_;
+    return cached_.get();
+}
+
+std::shared_ptr<const Mesh> MeshRenderer::GetMesh() const {
+    if (custom_) {
+        return custom_;
+    }
+    return PeekMesh() ? cached_ : nullptr;
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/render/Mesh.h"
@@ -27,12 +28,18 @@ public:
     Kind GetKind() const override { return Kind::Mesh; }
     // The mesh drawn: the one set in code, else the shape's (shared between renderers).
     std::shared_ptr<const Mesh> GetMesh() const;
+    // The same mesh without taking a share of it, for per-frame checks of thousands of
+    // renderers; valid while the renderer keeps its shape or mesh.
+    const Mesh* PeekMesh() const;
     // The mesh drawn where the renderer covers few pixels: round shapes and terrain with
     // fewer segments (same size and place, a coarser outline), every other mesh as is.
     std::shared_ptr<const Mesh> GetFarMesh() const;
     // Replaces the shape with a mesh made in code; null returns to the shape.
     void SetMesh(std::shared_ptr<const Mesh> mesh) { custom_ = std::move(mesh); }
     Bounds WorldBounds() const override;
+
+    // The static batcher's place for this renderer (its bookkeeping, checked on use).
+    mutable std::uint32_t batchEntry = ~0u;
 
 private:
     std::shared_ptr<const Mesh> custom_;

@@ -13,7 +13,8 @@ struct RenderFrameStats {
     int staticBatches = 0;
     int dynamicBatches = 0;  // small moving meshes merged this frame
     int batchRebuilds = 0;
-    int farBatchDraws = 0;  // batches drawn with their far meshes (camera passes)
+    int batchSlotWrites = 0;  // static renderers rewritten in place in their batch
+    int farBatchDraws = 0;    // batches drawn with their far meshes (camera passes)
     int shadowDrawCalls = 0;
     std::size_t shadowTriangles = 0;
     bool shadows = false;

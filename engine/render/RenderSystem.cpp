@@ -151,6 +151,7 @@ void RenderSystem::Impl::Frame() {
     f.stats.staticBatches = static_cast<int>(batcher.Batches().size());
     f.stats.dynamicBatches = static_cast<int>(dynamicBatcher.Batches().size());
     f.stats.batchRebuilds = batcher.RebuildsLastFrame();
+    f.stats.batchSlotWrites = batcher.SlotWritesLastFrame();
 
     // Cameras: those drawing into pictures first (their pictures may be shown by the
     // screen cameras' UI this very frame), then by depth; equal depths keep their order.

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -222,6 +225,57 @@ TEST_F(WorldTest, ReparentingKeepsWorldPose) {
     EXPECT_NEAR(plough->GetTransform().LocalPosition().Length(), 5, 1e-4);
     plough->SetParent(nullptr);
     EXPECT_NEAR(plough->GetTransform().Position().z, 5, 1e-4);
+}
+
+TEST_F(WorldTest, WorldStampsMoveWithEveryChangeAlongTheChainOnly) {
+    SceneObject* field = world.ActiveScene().CreateObject("Field");
+    SceneObject* crop = world.ActiveScene().CreateObject("Crop", field);
+    SceneObject* other = world.ActiveScene().CreateObject("Other");
+    const engine::Transform& t = crop->GetTransform();
+    std::uint64_t seen = t.WorldStamp();
+
+    // Whatever changes the crop's world pose gives a larger stamp.
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"own position",
+         [&] {
+             crop->GetTransform().SetLocalPosition({1, 0, 0});
+         }},
+        {"own rotation",
+         [&] {
+             crop->GetTransform().SetLocalEulerAngles({0, 30, 0});
+         }},
+        {"own scale",
+         [&] {
+             crop->GetTransform().SetLocalScale({2, 2, 2});
+         }},
+        {"world position",
+         [&] {
+             crop->GetTransform().SetPosition({3, 0, 0});
+         }},
+        {"rotate",
+         [&] {
+             crop->GetTransform().Rotate({0, 5, 0});
+         }},
+        {"parent moved",
+         [&] {
+             field->GetTransform().SetLocalPosition({0, 0, 9});
+         }},
+        {"parent turned", [&] { field->GetTransform().SetRotation({}); }},
+        {"new parent, pose kept", [&] { crop->SetParent(other); }},
+        {"new parent, local kept", [&] { crop->SetParent(field, false); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        change();
+        EXPECT_GT(t.WorldStamp(), seen);
+        seen = t.WorldStamp();
+    }
+    // Moving anything off the chain leaves it as it is.
+    other->GetTransform().SetLocalPosition({5, 5, 5});
+    world.ActiveScene().CreateObject("New")->GetTransform().SetLocalScale({3, 3, 3});
+    EXPECT_EQ(t.WorldStamp(), seen);
+    // A new object never starts at a stamp an earlier reader has seen.
+    EXPECT_GT(world.ActiveScene().CreateObject("Later")->GetTransform().WorldStamp(), seen);
 }
 
 TEST_F(WorldTest, PauseAndFocusReachActiveEnabledComponentsOnly) {

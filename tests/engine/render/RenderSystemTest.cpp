@@ -469,21 +469,50 @@ TEST_F(RenderSystemTest, StaticPropsMergeAndStillMoveAndHide) {
     Vector3 first = cam->WorldToScreenPoint({0.5f, 0.25f, 0.5f});
     EXPECT_PIXEL(img, static_cast<int>(first.x), static_cast<int>(first.y), Color(1, 1, 1));
 
-    // Moving, hiding and tinting props re-merges them.
+    // Moving, hiding and tinting props rewrites only their own parts of the batch.
     props[0]->GetTransform().SetPosition({0.5f, -50, 0.5f});
     props[1]->Owner().SetActive(false);
     props[2]->color = {1, 0, 0, 1};
     img = Draw();
-    EXPECT_EQ(renderer.LastFrameStats().batchRebuilds, 1);
-    EXPECT_PIXEL(img, static_cast<int>(first.x), static_cast<int>(first.y), Color(0, 0, 0));
-    Vector3 second = cam->WorldToScreenPoint({1.5f, 0.25f, 0.5f});
-    EXPECT_PIXEL(img, static_cast<int>(second.x), static_cast<int>(second.y), Color(0, 0, 0));
-    Vector3 third = cam->WorldToScreenPoint({2.5f, 0.25f, 0.5f});
-    EXPECT_PIXEL(img, static_cast<int>(third.x), static_cast<int>(third.y), Color(1, 0, 0));
+    EXPECT_EQ(renderer.LastFrameStats().batchRebuilds, 0);
+    EXPECT_EQ(renderer.LastFrameStats().batchSlotWrites, 3);
+    // The pixel at the top of the prop standing at (x, z).
+    auto expectAt = [&](float x, float z, Color expected) {
+        Vector3 p = cam->WorldToScreenPoint({x, 0.25f, z});
+        EXPECT_PIXEL(img, static_cast<int>(p.x), static_cast<int>(p.y), expected);
+    };
+    expectAt(0.5f, 0.5f, Color(0, 0, 0));
+    expectAt(1.5f, 0.5f, Color(0, 0, 0));
+    expectAt(2.5f, 0.5f, Color(1, 0, 0));
+    expectAt(3.5f, 0.5f, Color(1, 1, 1));  // its neighbours untouched
+    expectAt(1.5f, 1.5f, Color(1, 1, 1));
 
-    // Nothing changed: nothing is re-merged.
+    // Nothing changed: nothing is written.
     Draw();
     EXPECT_EQ(renderer.LastFrameStats().batchRebuilds, 0);
+    EXPECT_EQ(renderer.LastFrameStats().batchSlotWrites, 0);
+
+    // Shown again and moved back, the props take their old places; a new mesh re-merges.
+    props[1]->Owner().SetActive(true);
+    props[0]->GetTransform().SetPosition({0.5f, 0, 0.5f});
+    img = Draw();
+    EXPECT_EQ(renderer.LastFrameStats().batchRebuilds, 0);
+    expectAt(0.5f, 0.5f, Color(1, 1, 1));
+    expectAt(1.5f, 0.5f, Color(1, 1, 1));
+    props[3]->size = {0.5f, 0.5f, 0.2f};
+    img = Draw();
+    EXPECT_EQ(renderer.LastFrameStats().batchRebuilds, 1);
+    expectAt(3.5f, 0.5f, Color(1, 1, 1));
+
+    // Once more places are empty than used, the cell is merged anew without them.
+    for (int i = 0; i < 60; ++i) {
+        props[static_cast<std::size_t>(i)]->Owner().SetActive(false);
+    }
+    img = Draw();
+    EXPECT_EQ(renderer.LastFrameStats().batchRebuilds, 1);
+    expectAt(0.5f, 5.5f, Color(0, 0, 0));
+    expectAt(0.5f, 6.5f, Color(1, 1, 1));
+    EXPECT_EQ(renderer.LastFrameStats().triangles, 40u * 12u);
 }
 
 TEST_F(RenderSystemTest, FarStaticPropsDrawCoarserButStillShow) {

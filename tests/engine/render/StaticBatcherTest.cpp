@@ -50,14 +50,17 @@ TEST_F(StaticBatcherTest, MergesByCellAndRebuildsOnlyWhatChanged) {
     Frame();
     EXPECT_EQ(batcher.RebuildsLastFrame(), 0);
 
-    props[0]->GetTransform().SetPosition({2, 5, 1});  // moves within its cell
+    props[0]->GetTransform().SetPosition({2, 5, 1});  // moves within its cell: its own part
     Frame();
-    EXPECT_EQ(batcher.RebuildsLastFrame(), 1);
+    EXPECT_EQ(batcher.RebuildsLastFrame(), 0);
+    EXPECT_EQ(batcher.SlotWritesLastFrame(), 1);
+    EXPECT_GT(batcher.Batches()[0]->bounds.max.y, 5.0f);
 
     props[0]->GetTransform().SetPosition({cell * 3, 0, 1});  // to a new cell
     Frame();
     EXPECT_EQ(batcher.Batches().size(), 3u);
-    EXPECT_EQ(batcher.RebuildsLastFrame(), 2);
+    EXPECT_EQ(batcher.RebuildsLastFrame(), 1);  // the new cell; the old one only hides it
+    EXPECT_EQ(batcher.SlotWritesLastFrame(), 1);
 
     props[0]->Owner().SetActive(false);  // gone: its cell empties and goes
     Frame();
@@ -67,6 +70,61 @@ TEST_F(StaticBatcherTest, MergesByCellAndRebuildsOnlyWhatChanged) {
     Frame();
     EXPECT_EQ(batcher.Batches().size(), 3u);
     EXPECT_EQ(batcher.RendererCount(), 19u);
+}
+
+TEST_F(StaticBatcherTest, APropIsRewrittenWhenAnythingAboveItMovesAndNotOtherwise) {
+    // Poses are re-read only when a transform stamp moved: a parent moving, or the prop
+    // getting a new parent, must still reach its batch.
+    engine::SceneObject* field = world.ActiveScene().CreateObject("Field");
+    engine::SceneObject* hedge = world.ActiveScene().CreateObject("Hedge");
+    hedge->GetTransform().SetPosition({0, 0, 0.5f});
+    std::vector<engine::MeshRenderer*> crops;
+    for (int i = 0; i < 6; ++i) {
+        engine::MeshRenderer* r = Prop(1.0f + static_cast<float>(i), 1);
+        r->Owner().SetParent(field);
+        crops.push_back(r);
+    }
+    Frame();
+    ASSERT_EQ(batcher.Batches().size(), 1u);
+    auto firstVertex = [&] { return batcher.Batches()[0]->bounds.min; };
+    const engine::Vector3 start = firstVertex();
+
+    field->GetTransform().SetPosition({0, 3, 0});  // the field rises: all its crops move
+    Frame();
+    EXPECT_EQ(batcher.SlotWritesLastFrame(), 6);
+    EXPECT_NEAR(batcher.Batches()[0]->bounds.max.y, start.y + 4, 1e-4);
+
+    crops[0]->Owner().SetParent(hedge, false);  // same local place, under another parent
+    Frame();
+    EXPECT_EQ(batcher.SlotWritesLastFrame(), 1);
+
+    hedge->GetTransform().SetPosition({0, 0, 0.5f});  // the same pose again: nothing changes
+    Frame();
+    EXPECT_EQ(batcher.SlotWritesLastFrame(), 0);
+    Frame();
+    EXPECT_EQ(batcher.SlotWritesLastFrame(), 0);
+    EXPECT_EQ(batcher.RebuildsLastFrame(), 0);
+
+    // Renderers that go (one from the middle, then the newest) leave the others in place.
+    // they keep their places (collapsed) and take them again when shown.
+    crops[2]->Owner().SetActive(false);
+    Frame();
+    crops[5]->Owner().SetActive(false);
+    Frame();
+    EXPECT_EQ(batcher.RendererCount(), 4u);
+    EXPECT_EQ(batcher.Batches()[0]->members.size(), 4u);
+    EXPECT_EQ(batcher.Batches()[0]->indexCount, 6 * 36);
+    crops[2]->Owner().SetActive(true);
+    crops[1]->GetTransform().SetLocalPosition({1.5f, 0, 1});
+    Frame();
+    EXPECT_EQ(batcher.RendererCount(), 5u);
+    EXPECT_EQ(batcher.RebuildsLastFrame(), 0);
+    EXPECT_EQ(batcher.SlotWritesLastFrame(), 2);
+    // A renderer new to the cell has no place yet: the cell is merged anew.
+    Prop(7, 1)->Owner().SetParent(field);
+    Frame();
+    EXPECT_EQ(batcher.RebuildsLastFrame(), 1);
+    EXPECT_EQ(batcher.Batches()[0]->indexCount, 6 * 36);
 }
 
 TEST_F(StaticBatcherTest, FarVersionCoarsensRoundShapesOnly) {
