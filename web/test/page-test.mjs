@@ -185,15 +185,22 @@ async function distinctColours() {
   }, png);
 }
 
-// The sound of a page no one has touched: held; after the first tap: running. Read through
-// the DevTools protocol without a gesture (puppeteer's own evaluate counts as one).
-async function soundCheck(viewport) {
+// A page in a browser context of its own (its own storage, no gesture yet), its console
+// lines collected and its page errors counted with the rest.
+async function freshPage(viewport) {
   const context = await browser.createBrowserContext();
   const fresh = await context.newPage();
-  await fresh.setViewport(viewport);
+  if (viewport) await fresh.setViewport(viewport);
   const lines = [];
   fresh.on('console', (m) => lines.push(m.text()));
   fresh.on('pageerror', (e) => pageErrors.push(e.message));
+  return { context, fresh, lines };
+}
+
+// The sound of a page no one has touched: held; after the first tap: running. Read through
+// the DevTools protocol without a gesture (puppeteer's own evaluate counts as one).
+async function soundCheck(viewport) {
+  const { context, fresh, lines } = await freshPage(viewport);
   const cdp = await fresh.createCDPSession();
   const state = async () => (await cdp.send('Runtime.evaluate', {
     expression: "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'no audio'",
@@ -212,11 +219,7 @@ async function soundCheck(viewport) {
 // A page of its own at ?autoplay=VALUE: its console lines, until `done` holds for them or
 // the page shows its message.
 async function autoplayPage(value, done, timeoutMs) {
-  const context = await browser.createBrowserContext();
-  const p = await context.newPage();
-  const lines = [];
-  p.on('console', (m) => lines.push(m.text()));
-  p.on('pageerror', (e) => pageErrors.push(e.message));
+  const { context, fresh: p, lines } = await freshPage();
   const start = Date.now();
   await p.goto(`${url}?autoplay=${encodeURIComponent(value)}`);
   const message = () => p.evaluate(() => document.getElementById('message').style.display === 'flex' &&
@@ -425,12 +428,10 @@ try {
           return type === 'webgl2' ? null : original.call(this, type, ...rest);
         };
       }, true]]) {
-    const noGl = await browser.createBrowserContext();
-    const plain = await noGl.newPage();
+    const { context: noGl, fresh: plain } = await freshPage();
     await plain.evaluateOnNewDocument(setUp);
     const fetched = [];
     plain.on('request', (r) => fetched.push(r.url()));
-    plain.on('pageerror', (e) => pageErrors.push(e.message));
     await plain.goto(url);
     const said = await waitFor('the message', () => plain.evaluate(() =>
       document.getElementById('message').style.display === 'flex' &&
@@ -441,14 +442,10 @@ try {
   }
 
   // 9. No browser storage (private mode): the player is told, the game plays on.
-  const noStore = await browser.createBrowserContext();
-  const bare = await noStore.newPage();
+  const { context: noStore, fresh: bare, lines: bareLog } = await freshPage();
   await bare.evaluateOnNewDocument(() => {
     Object.defineProperty(window, 'indexedDB', { value: undefined, configurable: true });
   });
-  const bareLog = [];
-  bare.on('console', (m) => bareLog.push(m.text()));
-  bare.on('pageerror', (e) => pageErrors.push(e.message));
   await bare.goto(url);
   await waitFor('the main menu without storage',
     () => bareLog.some((l) => l.includes('Loading screen: "MainMenu" is loaded')), 30000)
