@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -149,29 +150,47 @@ int GameHost::RunAutoplay(game::autoplay::Pilot& pilot) {
         std::fprintf(stderr, "%s\n", line.c_str());
         std::fflush(stderr);
     });
-    std::vector<float> frameMs;
-    const auto start = std::chrono::steady_clock::now();
-    while (!pilot.Finished() && !engine::MainLoop::QuitRequested()) {
-        const auto t0 = std::chrono::steady_clock::now();
-        pilot.BeforeFrame(dt);
-        Frame(dt);
-        const auto t1 = std::chrono::steady_clock::now();
-        frameMs.push_back(std::chrono::duration<float, std::milli>(t1 - t0).count());
-    }
-    const double wall =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%s\n", pilot.Report().Summary(wall).c_str());
-    if (!frameMs.empty()) {
-        std::sort(frameMs.begin(), frameMs.end());
-        auto at = [&](double q) {
-            return static_cast<double>(frameMs[std::min(
-                frameMs.size() - 1,
-                static_cast<std::size_t>(q * static_cast<double>(frameMs.size())))]);
-        };
-        std::printf("autoplay frames: %zu, frame CPU p50 %.3f ms, p99 %.3f ms, max %.3f ms\n",
+    // On the heap, and everything captured by value: in a browser the steps run on after
+    // this call has given up its stack.
+    struct Run {
+        std::vector<float> frameMs;
+        std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    };
+    auto run = std::make_shared<Run>();
+    GameHost* host = this;
+    game::autoplay::Pilot* p = &pilot;
+    return engine::RunSteps(
+        [host, p, run, dt] {
+            if (p->Finished() || engine::MainLoop::QuitRequested()) {
+                return false;
+            }
+            const auto t0 = std::chrono::steady_clock::now();
+            p->BeforeFrame(dt);
+            host->Frame(dt);
+            const auto t1 = std::chrono::steady_clock::now();
+            run->frameMs.push_back(std::chrono::duration<float, std::milli>(t1 - t0).count());
+            return true;
+        },
+        [p, run] {
+            const double wall =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - run->start)
+                    .count();
+            std::printf("%s\n", p->Report().Summary(wall).c_str());
+            std::vector<float>& frameMs = run->frameMs;
+            if (!frameMs.empty()) {
+                std::sort(frameMs.begin(), frameMs.end());
+                auto at = [&](double q) {
+                    return static_cast<double>(frameMs[std::min(
+                        frameMs.size() - 1,
+                        static_cast<std::size_t>(q * static_cast<double>(frameMs.size())))]);
+                };
+                std::printf(
+                    "autoplay frames: %zu, frame CPU p50 %.3f ms, p99 %.3f ms, max %.3f ms\n",
                     frameMs.size(), at(0.5), at(0.99), static_cast<double>(frameMs.back()));
-    }
-    return pilot.Report().ExitCode();
+            }
+            std::fflush(stdout);
+            return p->Report().ExitCode();
+        });
 }
 
 }  // namespace app

@@ -29,7 +29,8 @@ public:
     // Runs the scripted session of --script. Returns the exit code.
     int RunScript();
     // Headless autoplay: fixed frames as fast as they run until the pilot has played every
-    // level; prints its lines, the summary and the frame times. Returns the exit code.
+    // level; prints its lines, the summary and the frame times. Returns the exit code (in a
+    // browser the run goes on in the page's frames: see engine::RunSteps).
     int RunAutoplay(game::autoplay::Pilot& pilot);
 
     float FixedFrameTime() const { return 1.0f / static_cast<float>(options_.fps); }

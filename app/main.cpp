@@ -31,6 +31,7 @@
 #include "game/ui/StyleAuthoring.h"
 
 #ifdef __EMSCRIPTEN__
+#include "engine/platform/web/BrowserPage.h"
 #include "engine/platform/web/PersistentStorage.h"
 #endif
 
@@ -144,6 +145,11 @@ int main(int argc, char** argv) {
     std::string error;
     if (!app::ParseOptions(argc, argv, options, error)) {
         std::fprintf(stderr, "cropline: %s\n\n%s", error.c_str(), app::Usage());
+#ifdef __EMSCRIPTEN__
+        // The page's only arguments come from its address (?autoplay=...).
+        engine::web::BrowserPage::ShowError("The address's ?autoplay= is refused: " + error +
+                                            ". Nothing was started.");
+#endif
         return 2;
     }
     if (options.help) {

@@ -69,6 +69,31 @@
     if (document.activeElement !== textEntry) canvas.focus({ preventScroll: true });
   });
 
+  // --- sound after the first gesture ---------------------------------------------------
+  // Browsers start a page's audio suspended and let it run only from within a gesture's
+  // event (a touch's end, a click, a key). SDL's own resume listens to touchstart, which
+  // is no such event, and only once: on a phone the game would stay silent. The page
+  // resumes the game's audio on every gesture until it runs (the audio may also open
+  // after the first gesture, when the sticky activation lets it start by itself).
+  var soundGestures = ['pointerdown', 'pointerup', 'touchend', 'mousedown', 'click', 'keydown'];
+  var resumeSound = function () {
+    var audio = Module.SDL2 && Module.SDL2.audioContext;
+    if (!audio) return;
+    if (audio.state === 'running') {
+      soundGestures.forEach(function (type) {
+        window.removeEventListener(type, resumeSound, true);
+      });
+      return;
+    }
+    if (audio.state === 'suspended') {
+      var resumed = audio.resume();
+      if (resumed && resumed.catch) resumed.catch(function () { /* the next gesture tries again */ });
+    }
+  };
+  soundGestures.forEach(function (type) {
+    window.addEventListener(type, resumeSound, { capture: true, passive: true });
+  });
+
   // --- the data folder in IndexedDB -----------------------------------------------------
   var storage = {
     ok: false, done: 0, failed: 0, busy: false, again: false,
@@ -191,6 +216,32 @@
     else if (e.key === 'Escape') { e.preventDefault(); text.queue.push({ key: 'Escape' }); }
     else if (e.key === 'Tab') { e.preventDefault(); text.queue.push({ key: 'Tab' }); }
   });
+  // iOS Safari raises its keyboard only for a focus given within the touch's own event, not
+  // from the game's next frame. So when a touch ends on an input field (the game says which
+  // point is one), the input takes the focus right here; the game starts the edit in its
+  // next frame (text.start). Should it not (the tap became a drag), the focus goes back.
+  var earlyFocus = 0;
+  canvas.addEventListener('touchend', function (e) {
+    if (text.active || typeof Module._cropline_text_field_at !== 'function') return;
+    var box = canvas.getBoundingClientRect();
+    var sx = canvas.width / Math.max(1, box.width), sy = canvas.height / Math.max(1, box.height);
+    for (var i = 0; i < e.changedTouches.length; i++) {
+      var t = e.changedTouches[i];
+      if (Module._cropline_text_field_at((t.clientX - box.left) * sx, (t.clientY - box.top) * sy)) {
+        textEntry.value = '';
+        mirrored = '';
+        textEntry.focus({ preventScroll: true });
+        clearTimeout(earlyFocus);
+        earlyFocus = setTimeout(function () {
+          if (!text.active && document.activeElement === textEntry) {
+            textEntry.blur();
+            canvas.focus({ preventScroll: true });
+          }
+        }, 700);
+        return;
+      }
+    }
+  }, { passive: true });
   // Leaving the hidden input (the keyboard closed by its own button) ends the edit.
   textEntry.addEventListener('blur', function () {
     if (text.active) text.queue.push({ key: 'Blur' });
@@ -278,6 +329,11 @@
       showMessage('Cropline has ended. Reload the page to play again.');
       storage.writeBack();
     },
+    // The headless autoplay's end: its summary line stays on the page.
+    stepsEnded: function (exitCode) {
+      showMessage('The autoplay run has ended' + (exitCode ? ' with failures' : '') + ': ' +
+        (autoplayPanel.summary || 'no summary line') + '. Reload the page to run it again.');
+    },
     openInNewTab: function (url) {
       var w = window.open(url, '_blank', 'noopener,noreferrer');
       // With noopener the browser returns null even when it opened the tab.
@@ -295,13 +351,50 @@
     }
   };
 
-  // The page takes no command line, with one exception for checking the build by eye:
-  // ?autoplay=LEVELS lets the autoplay pilot play those levels (as `--autoplay LEVELS`,
-  // on a saved game of its own, never the player's). Nothing else of the address reaches
-  // the game.
+  // The page takes no command line, with one exception for checking the build:
+  // ?autoplay=LEVELS[,FLAG...] lets the autoplay pilot play those levels, repeatably (seed
+  // 1), on a saved game of its own (a temporary folder in memory, never the player's).
+  // LEVELS are numbers and ranges ("0", "0-29", "3,5-7"); the flags are those of the
+  // desktop's autoplay that make sense in a page: "headless" (the simulation alone, at
+  // fixed 1/60 s steps, as fast as it runs, nothing drawn) and "offline" (no network, as
+  // if the device had none). Anything else is refused with a message and nothing starts.
+  // Nothing else of the address reaches the game.
+  var autoplayArguments = function (value) {
+    if (value.length > 120) return 'it is longer than 120 characters';
+    if (value === '') return 'it names no level';
+    var levels = [], flags = [];
+    var tokens = value.split(',');
+    for (var i = 0; i < tokens.length; i++) {
+      var t = tokens[i];
+      if (/^[0-9]{1,3}(-[0-9]{1,3})?$/.test(t)) levels.push(t);
+      else if (t === 'headless' || t === 'offline') {
+        if (flags.indexOf('--' + t) < 0) flags.push('--' + t);
+      } else {
+        return '"' + t + '" is neither a level number, a range of levels (such as 0-29) ' +
+          'nor one of the flags headless and offline';
+      }
+    }
+    if (!levels.length) return 'it names no level';
+    return ['--autoplay', levels.join(','), '--seed', '1'].concat(flags);
+  };
   var query = new URLSearchParams(location.search);
   var autoplay = query.get('autoplay');
-  Module.arguments = autoplay && /^[0-9][0-9,\-]{0,40}$/.test(autoplay) ? ['--autoplay', autoplay] : [];
+  var autoplayHeadless = false;
+  Module.arguments = [];
+  if (autoplay !== null) {
+    var made = autoplayArguments(autoplay);
+    if (typeof made === 'string') {
+      var refusal = 'The address asks for ?autoplay=' + autoplay + ', which the page refuses: ' +
+        made + '. Nothing was started. Example: ?autoplay=0-29,headless';
+      console.error('cropline: ' + refusal);
+      Module.noInitialRun = true;
+      Module.croplineRefused = refusal;
+      showMessage(refusal);
+    } else {
+      Module.arguments = made;
+      autoplayHeadless = made.indexOf('--headless') >= 0;
+    }
+  }
 
   Module.canvas = canvas;
   Module.croplinePage = page;
@@ -311,8 +404,26 @@
   Module.setStatus = setStatus;
   Module.croplineFrame = firstFrame;
   Module.preRun = (Module.preRun || []).concat([mountData]);
-  Module.print = function (line) { console.log(line); };
-  Module.printErr = function (line) { console.warn(line); };
+  // A headless autoplay draws nothing: the page shows the pilot's lines instead.
+  var autoplayPanel = {
+    element: null, lines: [], summary: '',
+    add: function (line) {
+      if (!autoplayHeadless) return;
+      if (/^autoplay: /.test(line)) autoplayPanel.summary = line;
+      if (!autoplayPanel.element) {
+        byId('loading').style.display = 'none';
+        var e = document.createElement('pre');
+        e.id = 'autoplay';
+        document.body.appendChild(e);
+        autoplayPanel.element = e;
+      }
+      autoplayPanel.lines.push(line);
+      if (autoplayPanel.lines.length > 40) autoplayPanel.lines.shift();
+      autoplayPanel.element.textContent = autoplayPanel.lines.join('\n');
+    }
+  };
+  Module.print = function (line) { console.log(line); autoplayPanel.add(line); };
+  Module.printErr = function (line) { console.warn(line); autoplayPanel.add(line); };
   Module.onAbort = function (what) {
     showMessage('Cropline stopped with an error (' + what + '). Reload the page to play on: ' +
       'your progress up to the last level end is saved.');

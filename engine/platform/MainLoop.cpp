@@ -76,6 +76,13 @@ bool MainLoop::QuitRequested() {
 long MainLoop::FrameCount() {
     return frameCount;
 }
+bool MainLoop::CanQuit() {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    return true;
+#endif
+}
 
 #ifdef __EMSCRIPTEN__
 namespace {
@@ -135,6 +142,37 @@ int RunWindowed(const WindowOptions& options, const std::function<bool(float)>& 
     frameCount = 0;
     loop->last = Now();
     emscripten_set_main_loop_arg(BrowserFrame, loop, 0, 1);
+    return 0;
+}
+
+namespace {
+struct BrowserSteps {
+    std::function<bool()> step;
+    std::function<int()> done;
+};
+
+// A slice leaves the rest of a 30 ms stretch (two display refreshes at 60 Hz) to the
+// browser: input, painting and timers run between slices.
+constexpr double kSliceSeconds = 0.025;
+
+void BrowserStepSlice(void* arg) {
+    auto* steps = static_cast<BrowserSteps*>(arg);
+    const double end = Now() + kSliceSeconds;
+    do {
+        if (!steps->step()) {
+            emscripten_cancel_main_loop();
+            const int result = steps->done();
+            web::BrowserPage::StepsEnded(result);
+            delete steps;
+            return;
+        }
+    } while (Now() < end);
+}
+}  // namespace
+
+int RunSteps(const std::function<bool()>& step, const std::function<int()>& done) {
+    auto* steps = new BrowserSteps{step, done};  // kept until the last step
+    emscripten_set_main_loop_arg(BrowserStepSlice, steps, 0, 1);
     return 0;
 }
 #else
@@ -199,6 +237,12 @@ int RunWindowed(const WindowOptions& options, const std::function<bool(float)>& 
     }
     window.Close();
     return exitCode;
+}
+
+int RunSteps(const std::function<bool()>& step, const std::function<int()>& done) {
+    while (step()) {
+    }
+    return done();
 }
 #endif
 

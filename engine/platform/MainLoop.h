@@ -15,6 +15,15 @@ namespace engine {
 // screenshot cannot be written (the reason is logged).
 int RunWindowed(const WindowOptions& options, const std::function<bool(float realDelta)>& frame);
 
+// Runs `step` until it returns false, as fast as it goes, without a window, then returns
+// what `done` returns. On the desktop this is a plain loop. In a browser a page must not
+// block: the steps run in slices of about 25 ms, one slice per animation frame, so the tab
+// keeps taking input and painting; the call does not return there (the page's frame
+// callbacks take over, as in RunWindowed), `done` runs after the last step, and the page
+// is told the run has ended with its result. Whatever the two functions use must outlive
+// the call (capture by value, or point to the heap).
+int RunSteps(const std::function<bool()>& step, const std::function<int()>& done);
+
 class MainLoop {
 public:
     // Ends the loop after the current frame (the game's quit button, Application.Quit).
@@ -22,6 +31,9 @@ public:
     static bool QuitRequested();
     // Frames run since RunWindowed started.
     static long FrameCount();
+    // Whether the game can end itself as a player expects: false in a browser, where a
+    // page cannot close its own tab (a quit there would only leave a dead page).
+    static bool CanQuit();
 };
 
 }  // namespace engine

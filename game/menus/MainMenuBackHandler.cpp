@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/platform/MainLoop.h"
 #include "game/menus/BackHandler.h"
 
 namespace game {
@@ -22,7 +23,8 @@ bool MainMenuBackHandler::IsExitDialogueShown() const {
 }
 
 void MainMenuBackHandler::Update() {
-    if (!BackHandler::BackKeyPressed()) {
+    // Where the game cannot end itself (a browser), the back key asks no quit question.
+    if (!BackHandler::BackKeyPressed() || !engine::MainLoop::CanQuit()) {
         return;
     }
     engine::Log::Debug("Escape Button Pressed");

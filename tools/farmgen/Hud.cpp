@@ -509,7 +509,7 @@ J Help() {
         Label("Text",
               "Follow the yellow arrows and the map markers. Walk to a vehicle and get in; "
               "attach the machine at its back, put it to work and drive over the field row by row. "
-              "Keys: WASD or arrows, E get in/out, Space brake, P pause.",
+              "Keyboard: WASD/arrows, E get in/out, Space brake, P pause.",
               Centred(0, 22, 286, 148), 16));
     Child(menu, Button("CloseBtn", Centred(0, -74, 140, 40), kRed, "Close",
                        J::array({Call("/Canvas/Help", "GPHelpController", "HelpClick")}), false));

@@ -2,12 +2,20 @@
 //
 //   node web/test/page-test.mjs [build/web] [--screenshots DIR] [--keep]
 //
-// The page loads with no page error; the main menu's log line appears; the name field takes
+// The page loads with no page error; its sound is held until the first tap and runs after
+// it; the main menu's log line appears; the name field takes the focus within the tap and
 // text typed through the page's soft-keyboard input; the daily reward's coins survive a
-// reload (IndexedDB); taps reach the level selection and load level 1, whose canvas is
-// not blank; a link opens a tab; two fingers down at once are two touches; a browser
-// without WebGL 2 or without storage is told so. It prints the start-up figures
-// (first frame, main menu, frame rate) and ends with "N passed, N failed".
+// reload (IndexedDB); rewarded videos pay coins that buy a tractor in the garage and a
+// product in the store, and those and the chosen graphics quality survive a reload; no
+// Quit button is shown; taps reach the level selection and load level 1, whose canvas is
+// not blank and shows no key hints; a link opens a tab; two fingers down at once are two
+// touches; a browser without WebGL 2 or without storage is told so; the headless autoplay
+// of the address plays all 30 levels, and an address it cannot take is refused. It prints
+// the start-up figures (first frame, main menu, frame rate, the autoplay's wall time) and
+// ends with "N passed, N failed".
+//
+// --levels LIST plays those levels in the autoplay check instead of 0-29 (the check then
+// expects all of them completed).
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -18,6 +26,7 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const args = process.argv.slice(2);
 const flag = (name) => { const i = args.indexOf(name); return i >= 0 ? args.splice(i, 2)[1] : null; };
 const screenshots = flag('--screenshots');
+const autoplayLevels = flag('--levels') || '0-29';
 const buildDir = path.resolve(args[0] || path.join(here, '..', '..', 'build', 'web'));
 const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
 
@@ -50,8 +59,11 @@ const browser = await puppeteer.launch({
   userDataDir: profile,  // one profile for the whole run: IndexedDB outlives a reload
   // No name resolves but the loopback: whatever the game's links and ads ask for, the test
   // sends nothing beyond this machine.
+  // Audio as a phone's browser has it: held until the page's first gesture (the policy that
+  // covers Web Audio; "user-gesture-required" leaves an AudioContext running from the start).
   args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
     '--ignore-gpu-blocklist', '--no-first-run', '--mute-audio',
+    '--autoplay-policy=document-user-activation-required',
     '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'],
 });
 
@@ -62,6 +74,13 @@ let log = [];
 async function openPage(viewport) {
   page = await browser.newPage();
   await page.setViewport(viewport);
+  // Where the focus is at the end of each touch's own event (after the page's handlers):
+  // iOS Safari raises its keyboard only for a focus given there.
+  await page.evaluateOnNewDocument(() => {
+    window.addEventListener('touchend', () => {
+      window.croplineTestFocusAtTouchEnd = document.activeElement ? document.activeElement.id : '';
+    });
+  });
   page.on('pageerror', (e) => pageErrors.push(e.message));
   page.on('console', (m) => log.push({ t: Date.now(), text: m.text() }));
 }
@@ -100,6 +119,25 @@ async function tap(objectPath, timeoutMs = 15000) {
   await page.touchscreen.tap(at.x, at.y);
   await sleep(250);
 }
+
+const shown = async (objectPath) => !!(await locate(objectPath));
+
+// A tap on an object, with the full-screen ads that come up on the way closed first.
+async function tapPast(objectPath, timeoutMs = 20000) {
+  const at = await waitFor(objectPath, async () => {
+    const ad = await locate('/AdOverlay/FullScreenAd/Close');
+    if (ad) { await page.touchscreen.tap(ad.x, ad.y); await sleep(300); return null; }
+    return locate(objectPath);
+  }, timeoutMs);
+  await page.touchscreen.tap(at.x, at.y);
+  await sleep(300);
+}
+
+// Waits for the saved number to change from `from`; the new value (or `from` on time-out).
+const storeChange = (key, from, timeoutMs = 5000) => waitFor(`${key} to change`, async () => {
+  const v = await storeInt(key);
+  return v !== from ? { v } : null;
+}, timeoutMs).then((r) => r.v).catch(() => from);
 
 // Start-up screens that stand in the way on a first start: the welcome ad, the privacy notice.
 async function clearStartupScreens(ms) {
@@ -147,10 +185,67 @@ async function distinctColours() {
   }, png);
 }
 
+// A page in a browser context of its own (its own storage, no gesture yet), its console
+// lines collected and its page errors counted with the rest.
+async function freshPage(viewport) {
+  const context = await browser.createBrowserContext();
+  const fresh = await context.newPage();
+  if (viewport) await fresh.setViewport(viewport);
+  const lines = [];
+  fresh.on('console', (m) => lines.push(m.text()));
+  fresh.on('pageerror', (e) => pageErrors.push(e.message));
+  return { context, fresh, lines };
+}
+
+// The sound of a page no one has touched: held; after the first tap: running. Read through
+// the DevTools protocol without a gesture (puppeteer's own evaluate counts as one).
+async function soundCheck(viewport) {
+  const { context, fresh, lines } = await freshPage(viewport);
+  const cdp = await fresh.createCDPSession();
+  const state = async () => (await cdp.send('Runtime.evaluate', {
+    expression: "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'no audio'",
+    returnByValue: true })).result.value;
+  await fresh.goto(url);
+  await waitFor('the main menu', () => lines.some((l) => l.includes('Loading screen: "MainMenu" is loaded')), 30000);
+  const before = await state();
+  await fresh.touchscreen.tap(8, viewport.height / 2);
+  const after = await waitFor('the sound to run', async () => ((await state()) === 'running' ? 'running' : null), 3000)
+    .catch(() => state());
+  check('the sound waits for the first tap and runs after it', before === 'suspended' && after === 'running',
+    `${before} before any gesture, ${after} after the first tap`);
+  await context.close();
+}
+
+// A page of its own at ?autoplay=VALUE: its console lines, until `done` holds for them or
+// the page shows its message.
+async function autoplayPage(value, done, timeoutMs) {
+  const { context, fresh: p, lines } = await freshPage();
+  const start = Date.now();
+  await p.goto(`${url}?autoplay=${encodeURIComponent(value)}`);
+  const message = () => p.evaluate(() => document.getElementById('message').style.display === 'flex' &&
+    document.getElementById('message-text').textContent);
+  let said = '';
+  await waitFor(`the autoplay page ${value}`, async () => done(lines) || (said = await message()), timeoutMs)
+    .catch(() => {});
+  const wall = (Date.now() - start) / 1000;
+  if (!said) said = await waitFor('the message', message, 5000).catch(() => '');
+  await context.close();
+  return { lines, said, wall };
+}
+
+// The number of levels of a list like "0-29" or "0,2,8-10".
+const levelCount = (list) => list.split(',').reduce((n, item) => {
+  const [a, b] = item.split('-').map(Number);
+  return n + (b === undefined ? 1 : b - a + 1);
+}, 0);
+
 const figures = {};
 try {
-  // 1. Start-up: first frame, the main menu, no page error.
   const desktop = { width: 1280, height: 720, deviceScaleFactor: 1, hasTouch: true };
+  // 0. Sound after the first touch (a page of its own: no gesture may come before).
+  await soundCheck(desktop);
+
+  // 1. Start-up: first frame, the main menu, no page error.
   const first = await loadGame(desktop);
   figures.firstFrameMs = Math.round(first.firstFrame);
   figures.mainMenuMs = first.menu;
@@ -165,10 +260,12 @@ try {
 
   // 2. The name field through the soft keyboard's input.
   await tap('/Canvas/EnterName/Card/Input');
+  const focusInTouch = await page.evaluate(() => window.croplineTestFocusAtTouchEnd);
   const focused = await waitFor('the text entry to take the focus',
     () => page.evaluate(() => document.activeElement && document.activeElement.id === 'textentry'), 5000)
     .catch(() => false);
-  check('a tap on the name field focuses the soft-keyboard input', !!focused);
+  check('a tap on the name field focuses the soft-keyboard input within the touch', !!focused &&
+    focusInTouch === 'textentry', `focus at the touch's end: "${focusInTouch}"`);
   await page.keyboard.type('Mirax', { delay: 30 });
   await page.keyboard.press('Backspace');
   await sleep(300);
@@ -198,6 +295,65 @@ try {
   if (screenshots) {
     await page.screenshot({ path: path.join(screenshots, 'web-1280x720.png') });
   }
+  check('the main menu shows no Quit button', await shown('/Canvas/MainMenu/Play') &&
+    !(await shown('/Canvas/MainMenu/Quit')));
+
+  // 3b. Coins from the main menu's rewarded videos, as a player earns them, spent in the
+  //     garage and the store; the graphics quality chosen in the settings.
+  let balance = await storeInt('TotalCoins');
+  const paid = [];
+  for (let i = 0; i < 2; i++) {
+    // The reward comes when the video has run its length; then the ad is closed.
+    await tapPast('/Canvas/MainMenu/VideoOffer/Button', 40000);
+    const now = await storeChange('TotalCoins', balance, 60000);
+    await tap('/AdOverlay/FullScreenAd/Close', 10000);
+    paid.push(now - balance);
+    balance = now;
+  }
+  check('two rewarded videos pay their coins', paid.every((c) => c === 1000), `paid ${paid.join(' and ')}`);
+  await tapPast('/Canvas/MainMenu/Garage');
+  await tap('/Canvas/Garage/Next');
+  await tap('/Canvas/Garage/LockInfo/Buy');
+  await tap('/Canvas/Garage/PurchaseDialog/Box/Yes');
+  const afterTractor = await storeChange('TotalCoins', balance);
+  const tractor = await storeInt('Tractor1');
+  check('the garage sells the green tractor', balance - afterTractor === 1500 && tractor === 1,
+    `${balance} -> ${afterTractor} coins, Tractor1 ${tractor}`);
+  balance = afterTractor;
+  await tap('/Canvas/Garage/Back');
+  await tapPast('/Canvas/MainMenu/Settings');
+  await tap('/Canvas/Settings/Card/QualityRow/Dropdown');
+  await tap('/Canvas/Settings/Card/QualityRow/Dropdown/Dropdown List/Viewport/Content/Item 2: Beautiful');
+  const quality = [await storeInt('QualityLevel'), await hook('cropline_quality', 'number')];
+  check('the settings switch the graphics quality', quality[0] === 2 && quality[1] === 2,
+    `stored ${quality[0]}, in effect ${quality[1]}`);
+  await tap('/Canvas/Settings/Card/Back');
+  const sacks = await storeInt('Product0');
+  await tapPast('/Canvas/MainMenu/Store');
+  await waitFor('the store', async () => (await scene()) === 'Store', 20000);
+  await tapPast('/Canvas/Shelf/Cell/CoinButton');
+  const afterSack = await storeChange('TotalCoins', balance);
+  const sacksNow = await storeInt('Product0');
+  check('the store sells a product for coins', balance - afterSack === 150 && sacksNow > sacks,
+    `${balance} -> ${afterSack} coins, Product0 ${sacks} -> ${sacksNow}`);
+  balance = afterSack;
+  await tapPast('/Canvas/Back');
+  await waitFor('the main menu', async () => (await scene()) === 'MainMenu', 20000);
+  await waitFor('the write-back of the purchases', async () => (await hook('cropline_write_backs', 'number')) > 0, 5000)
+    .catch(() => 0);
+  await page.reload();
+  log = [];
+  await waitLog('Loading screen: "MainMenu" is loaded', 30000);
+  // The main menu's first frame applies the stored quality.
+  await waitFor('the stored quality', async () => (await hook('cropline_quality', 'number')) === 2, 5000)
+    .catch(() => 0);
+  const kept = { coins: await storeInt('TotalCoins'), tractor: await storeInt('Tractor1'),
+    sacks: await storeInt('Product0'), stored: await storeInt('QualityLevel'),
+    quality: await hook('cropline_quality', 'number') };
+  check('a reload keeps the purchases, the coins and the quality', kept.coins === balance &&
+    kept.tractor === 1 && kept.sacks === sacksNow && kept.stored === 2 && kept.quality === 2,
+    JSON.stringify(kept));
+  await clearStartupScreens(7000);
 
   // 4. A link opens in a new tab (its site resolves to nothing here).
   const tab = browser.waitForTarget((t) => t.type() === 'page' && /^https?:/.test(t.url()) &&
@@ -236,6 +392,11 @@ try {
   check('level 1 loads', (await scene()) === 'GamePlay');
   const colours = await distinctColours();
   check('the canvas is not blank', colours > 40, `${colours} distinct colours`);
+  const hints = [];
+  for (const h of ['GetIn', 'GetOut', 'Pause', 'DriveControls/Accelerate', 'DriveControls/Brake']) {
+    if (await shown(`/Canvas/Hud/${h}/KeyHint`)) hints.push(h);
+  }
+  check('a level played by touch shows no key hints', hints.length === 0, hints.join(', '));
   const syncsBefore = await hook('cropline_write_backs', 'number');
   const fps = await page.evaluate(() => new Promise((resolve) => {
     let n = 0;
@@ -267,12 +428,10 @@ try {
           return type === 'webgl2' ? null : original.call(this, type, ...rest);
         };
       }, true]]) {
-    const noGl = await browser.createBrowserContext();
-    const plain = await noGl.newPage();
+    const { context: noGl, fresh: plain } = await freshPage();
     await plain.evaluateOnNewDocument(setUp);
     const fetched = [];
     plain.on('request', (r) => fetched.push(r.url()));
-    plain.on('pageerror', (e) => pageErrors.push(e.message));
     await plain.goto(url);
     const said = await waitFor('the message', () => plain.evaluate(() =>
       document.getElementById('message').style.display === 'flex' &&
@@ -283,14 +442,10 @@ try {
   }
 
   // 9. No browser storage (private mode): the player is told, the game plays on.
-  const noStore = await browser.createBrowserContext();
-  const bare = await noStore.newPage();
+  const { context: noStore, fresh: bare, lines: bareLog } = await freshPage();
   await bare.evaluateOnNewDocument(() => {
     Object.defineProperty(window, 'indexedDB', { value: undefined, configurable: true });
   });
-  const bareLog = [];
-  bare.on('console', (m) => bareLog.push(m.text()));
-  bare.on('pageerror', (e) => pageErrors.push(e.message));
   await bare.goto(url);
   await waitFor('the main menu without storage',
     () => bareLog.some((l) => l.includes('Loading screen: "MainMenu" is loaded')), 30000)
@@ -300,6 +455,27 @@ try {
   check('without browser storage the player is told and the game plays on', told &&
     bareLog.some((l) => l.includes('Loading screen: "MainMenu" is loaded')));
   await noStore.close();
+
+  // 10. The address's autoplay: headless, every level; an address it cannot take is refused
+  //     and starts nothing.
+  const want = levelCount(autoplayLevels);
+  const run = await autoplayPage(`${autoplayLevels},headless,offline`,
+    (lines) => lines.some((l) => l.startsWith('autoplay frames:')), 1200000);
+  const summary = run.lines.find((l) => l.startsWith('autoplay: ')) || 'no summary line';
+  const framesLine = run.lines.find((l) => l.startsWith('autoplay frames:')) || '';
+  figures.autoplay = `${summary.replace(/^autoplay: /, '')} (${run.wall.toFixed(1)} s from navigation); ${framesLine.replace(/^autoplay frames: /, 'frames ')}`;
+  check(`the headless autoplay in the page completes ${want} of ${want} levels`,
+    summary.startsWith(`autoplay: ${want} of ${want} levels completed`) && run.said.includes(summary),
+    `${summary} (${run.wall.toFixed(1)} s)`);
+  for (const [value, said] of [
+    ['0-29,fast', /refuses: "fast" is neither a level number/],
+    ['headless', /refuses: it names no level/],
+    ['5-3,headless', /refused: --autoplay: the range "5-3" runs backwards/]]) {
+    const refused = await autoplayPage(value, () => false, 15000);
+    const started = refused.lines.some((l) => l.includes('Loading screen'));
+    check(`the address ?autoplay=${value} is refused and starts nothing`, said.test(refused.said) && !started,
+      refused.said);
+  }
 
   check('no page error', pageErrors.length === 0, pageErrors.join(' | '));
 } catch (e) {
@@ -339,7 +515,8 @@ try {
 
 console.log(`figures: first frame ${figures.firstFrameMs} ms after navigation; main menu log line ` +
   `${figures.mainMenuMs} ms after navigation, ${figures.startupToMenuMs} ms after the start-up scene's first line; ` +
-  `${figures.fps} frames/s in level 1, ${figures.syncsInPlay} write-backs in its 3 s`);
+  `${figures.fps} frames/s in level 1, ${figures.syncsInPlay} write-backs in its 3 s; ` +
+  `headless autoplay: ${figures.autoplay}`);
 const failed = results.filter((r) => !r.ok).length;
 console.log(`${results.length - failed} passed, ${failed} failed`);
 process.exit(failed ? 1 : 0);

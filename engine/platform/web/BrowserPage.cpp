@@ -20,6 +20,10 @@ void BrowserPage::GameEnded() {
     EM_ASM({ Module.croplinePage.gameEnded(); });
 }
 
+void BrowserPage::StepsEnded(int exitCode) {
+    EM_ASM({ Module.croplinePage.stepsEnded($0); }, exitCode);
+}
+
 void BrowserPage::ShowNotice(const std::string& message) {
     EM_ASM({ Module.croplinePage.showNotice(UTF8ToString($0)); }, message.c_str());
 }

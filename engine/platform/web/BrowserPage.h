@@ -14,6 +14,8 @@ public:
     static void FirstFrameShown();
     // The game's loop has ended (its own quit): the page says so and offers a reload.
     static void GameEnded();
+    // A run without a window (the page's headless autoplay) has ended with this exit code.
+    static void StepsEnded(int exitCode);
     // A note the player can dismiss (storage unavailable, notifications refused).
     static void ShowNotice(const std::string& message);
     // Opens the address in a new tab; false when the browser blocked it.

@@ -4,7 +4,11 @@
 
 #include <string>
 
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UIEventSystem.h"
+#include "engine/ui/UILayout.h"
 
 namespace engine::web {
 namespace {
@@ -85,4 +89,21 @@ void BrowserTextEntry::Frame() {
     }
 }
 
+bool BrowserTextEntry::FieldAt(float x, float y) {
+    Graphic* hit = UILayout::Raycast(Vector2{x, y});
+    for (SceneObject* o = hit ? &hit->Owner() : nullptr; o != nullptr; o = o->Parent()) {
+        if (const InputField* field = o->GetComponent<InputField>()) {
+            return field->IsActiveAndEnabled() && field->IsInteractable();
+        }
+        if (o->GetComponent<Selectable>() != nullptr) {
+            return false;  // another widget takes the tap
+        }
+    }
+    return false;
+}
+
 }  // namespace engine::web
+
+extern "C" EMSCRIPTEN_KEEPALIVE int cropline_text_field_at(float x, float y) {
+    return engine::web::BrowserTextEntry::FieldAt(x, y) ? 1 : 0;
+}

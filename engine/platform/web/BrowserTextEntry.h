@@ -12,6 +12,11 @@ public:
     // Once a frame, before the events: starts or stops the page's text entry to match the
     // request and hands its edits to the UI.
     static void Frame();
+    // Whether a tap ending at this screen point (pixels) lands on an input field that will
+    // take the edit: the topmost widget there, or the nearest parent that handles taps, is
+    // an active, interactable input field. The page asks this from within the touch's own
+    // event (cropline_text_field_at), where iOS Safari lets it raise the keyboard.
+    static bool FieldAt(float x, float y);
 };
 
 }  // namespace engine::web

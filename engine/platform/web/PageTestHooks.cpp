@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/platform/web/PersistentStorage.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -63,6 +64,10 @@ EMSCRIPTEN_KEEPALIVE int cropline_touch_count() {
 
 EMSCRIPTEN_KEEPALIVE int cropline_write_backs() {
     return engine::web::PersistentStorage::WriteBacksDone();
+}
+
+EMSCRIPTEN_KEEPALIVE int cropline_quality() {
+    return engine::QualitySettings::GetQualityLevel();
 }
 
 }  // extern "C"

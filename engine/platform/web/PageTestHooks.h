@@ -11,6 +11,7 @@
 //   cropline_field_text(path) the text of the input field on the object, or ""
 //   cropline_touch_count()    fingers on the screen this frame
 //   cropline_write_backs()    IndexedDB write-backs finished since the page loaded
+//   cropline_quality()        the graphics quality level in effect (0 to 2)
 //
 // The functions are extern "C" and kept alive in PageTestHooks.cpp; this header only
 // documents them.
