@@ -1,8 +1,8 @@
 #include "engine/render/StaticBatcher.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 #include "engine/core/SceneObject.h"
@@ -14,14 +14,11 @@ using namespace gl;
 
 namespace {
 
-// Bit for bit, so that a matrix compares equal to its copy even when it holds a NaN.
+// Bit for bit, so that a matrix compares equal to its copy even when it holds a NaN (the
+// browser build's C++ library has no std::bit_cast).
 bool SameMatrix(const Matrix4& a, const Matrix4& b) {
-    for (std::size_t i = 0; i < std::size(a.m); ++i) {
-        if (std::bit_cast<std::uint32_t>(a.m[i]) != std::bit_cast<std::uint32_t>(b.m[i])) {
-            return false;
-        }
-    }
-    return true;
+    static_assert(sizeof(Matrix4::m) == 16 * sizeof(float));
+    return std::memcmp(a.m, b.m, sizeof(a.m)) == 0;
 }
 
 std::uint32_t Multiply(std::uint32_t a, std::uint32_t b) {
