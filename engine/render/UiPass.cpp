@@ -44,12 +44,14 @@ void UiPass::Release(bool contextAlive) {
     ReleasePassObjects(program_, vao_, vbo_, ibo_, contextAlive);
     textures_.clear();
     layerValid_ = false;  // its picture went with the render targets
+    prepared_ = false;
+    layer_ = nullptr;
     sameFor_.clear();
 }
 
-void UiPass::Setup(int width, int height, const std::vector<float>& vertices,
-                   const std::vector<std::uint32_t>& indices) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+void UiPass::Setup(int width, int height, const std::vector<float>* vertices,
+                   const std::vector<std::uint32_t>* indices, GLuint framebuffer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -57,12 +59,14 @@ void UiPass::Setup(int width, int height, const std::vector<float>& vertices,
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)),
-                 vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
-                 GL_STREAM_DRAW);
+    if (vertices && indices) {
+        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices->size() * sizeof(float)),
+                     vertices->data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(indices->size() * sizeof(std::uint32_t)),
+                     indices->data(), GL_STREAM_DRAW);
+    }
     program_->Use();
     program_->Set("uScreenSize", static_cast<float>(width), static_cast<float>(height));
     program_->Set("uTexture", 0);
@@ -82,7 +86,8 @@ void UiPass::DrawVertices(RenderFrame& frame, int width, int height,
     if (indices.empty()) {
         return;
     }
-    Setup(width, height, vertices, indices);
+    Setup(width, height, &vertices, &indices, 0);
+    prepared_ = false;  // the UI's buffers now hold these vertices
     glDisable(GL_SCISSOR_TEST);
     glActiveTexture(GL_TEXTURE0);
     program_->Set("uCoverage", coverage ? 1.0f : 0.0f);
@@ -299,7 +304,9 @@ void UiPass::DrawItem(RenderFrame& frame, const Item& item) {
     frame.Draw(static_cast<GLsizei>(item.indexCount), item.firstIndex);
 }
 
-void UiPass::Draw(RenderFrame& frame, int width, int height) {
+void UiPass::Prepare(RenderFrame& frame, int width, int height) {
+    prepared_ = false;
+    layer_ = nullptr;
     const UIDrawList& list = CurrentUIDrawList();
     if (list.batches.empty() || list.indices.empty()) {
         return;
@@ -318,52 +325,66 @@ void UiPass::Draw(RenderFrame& frame, int width, int height) {
                                            v.color.g, v.color.b, v.color.a});
     }
     indices_.assign(list.indices.begin(), list.indices.end());
-    const RenderTargets::Target* layer =
-        cachedCount_ > 0 ? frame.targets.Ensure(kLayerTarget, width, height, false) : nullptr;
-    if (cachedCount_ > 0 && !layer) {
+    layer_ = cachedCount_ > 0 ? frame.targets.Ensure(kLayerTarget, width, height, false) : nullptr;
+    if (cachedCount_ > 0 && !layer_) {
         for (Item& item : items_) {
             item.cached = false;  // no layer to be had: everything is drawn directly
         }
         liveCount_ += cachedCount_;
         cachedCount_ = 0;
     }
-    std::uint32_t quadsFirst = 0;
     std::uint64_t key = Mix(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height));
-    if (layer) {
-        quadsFirst = AddLayerQuads(width, height);
+    if (layer_) {
+        quadsFirst_ = AddLayerQuads(width, height);
         for (const Item& item : items_) {
             if (item.cached) {
                 key = Mix(key, item.hash);
             }
         }
     }
-    Setup(width, height, vertices_, indices_);
-    glActiveTexture(GL_TEXTURE0);
-    if (layer) {
-        if (!layerValid_ || key != layerKey_) {
-            glBindFramebuffer(GL_FRAMEBUFFER, layer->framebuffer);
-            glViewport(0, 0, width, height);
-            glDisable(GL_SCISSOR_TEST);
-            glClearColor(0, 0, 0, 0);
-            glClear(GL_COLOR_BUFFER_BIT);
-            for (const Item& item : items_) {
-                if (item.cached) {
-                    DrawItem(frame, item);
-                }
+    const bool redraw = layer_ && (!layerValid_ || key != layerKey_);
+    Setup(width, height, &vertices_, &indices_, redraw ? layer_->framebuffer : 0);
+    if (redraw) {
+        glActiveTexture(GL_TEXTURE0);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        for (const Item& item : items_) {
+            if (item.cached) {
+                DrawItem(frame, item);
             }
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            glViewport(0, 0, width, height);
-            layerKey_ = key;
-            layerValid_ = true;
-            ++layerRedraws_;
-            frame.stats.uiLayerRedrawn = true;
         }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        layerKey_ = key;
+        layerValid_ = true;
+        ++layerRedraws_;
+        frame.stats.uiLayerRedrawn = true;
+    }
+    Finish();
+    frame.stats.uiCachedBatches = cachedCount_;
+    frame.stats.uiLiveBatches = liveCount_;
+    prepared_ = true;
+    frame.timer.End();
+}
+
+void UiPass::Draw(RenderFrame& frame, int width, int height) {
+    if (!prepared_) {
+        Prepare(frame, width, height);
+        if (!prepared_) {
+            return;
+        }
+    }
+    prepared_ = false;
+    frame.timer.Begin(RenderPass::Ui);
+    Setup(width, height, nullptr, nullptr, 0);
+    glActiveTexture(GL_TEXTURE0);
+    if (layer_) {
         // The layer holds colours already weighted by their coverage.
         glDisable(GL_SCISSOR_TEST);
         glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         program_->Set("uCoverage", 0.0f);
-        glBindTexture(GL_TEXTURE_2D, layer->color);
-        frame.Draw(static_cast<GLsizei>(indices_.size() - quadsFirst), quadsFirst);
+        glBindTexture(GL_TEXTURE_2D, layer_->color);
+        frame.Draw(static_cast<GLsizei>(indices_.size() - quadsFirst_), quadsFirst_);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
     for (const Item& item : items_) {
@@ -371,8 +392,6 @@ void UiPass::Draw(RenderFrame& frame, int width, int height) {
             DrawItem(frame, item);
         }
     }
-    frame.stats.uiCachedBatches = cachedCount_;
-    frame.stats.uiLiveBatches = liveCount_;
     Finish();
     frame.timer.End();
 }

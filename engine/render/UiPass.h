@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/GLES.h"
+#include "engine/render/RenderTargets.h"
 #include "engine/render/ShaderProgram.h"
 
 namespace engine {
@@ -30,6 +31,12 @@ class UiPass {
 public:
     bool Init();
     void Release(bool contextAlive);
+    // Reads the frame's list and, when it must, draws the layer anew. Called before the
+    // frame's other passes, so that the layer's picture is drawn apart from the screen's
+    // (no switch of pictures in the middle of the screen's drawing); Draw calls it itself
+    // when it was not called this frame.
+    void Prepare(RenderFrame& frame, int width, int height);
+    // Lays the layer over the screen and draws the rest of the list after it.
     void Draw(RenderFrame& frame, int width, int height);
     // Draws screen-space quads (x, y in pixels from the top left, u, v, r, g, b, a per
     // vertex) with one texture over what is there; `coverage`: the texture's red channel is
@@ -62,8 +69,9 @@ private:
         bool cached = false;
     };
 
-    void Setup(int width, int height, const std::vector<float>& vertices,
-               const std::vector<std::uint32_t>& indices);
+    // The pass's state into `framebuffer`, with new contents for its buffers when given.
+    void Setup(int width, int height, const std::vector<float>* vertices,
+               const std::vector<std::uint32_t>* indices, GLuint framebuffer);
     void Finish();
     bool Resolve(RenderFrame& frame, int width, int height);
     void Split();
@@ -81,6 +89,9 @@ private:
     std::vector<Item> items_;
     // Per batch content: the frames in a row it has been drawn the same.
     std::unordered_map<std::uint64_t, int> sameFor_, sameForNext_;
+    bool prepared_ = false;  // Prepare ran for the frame Draw is about to draw
+    const RenderTargets::Target* layer_ = nullptr;  // the layer, when it is shown this frame
+    std::uint32_t quadsFirst_ = 0;                  // its quads in the index buffer
     std::uint64_t layerKey_ = 0;  // the batches the layer holds, in order, and its size
     bool layerValid_ = false;
     int cachedCount_ = 0, liveCount_ = 0;
