@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/GpuResources.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/RenderTargets.h"
 #include "engine/render/ShaderSources.h"
@@ -219,7 +220,7 @@ bool UiPass::Resolve(RenderFrame& frame, int width, int height) {
     return !items_.empty();
 }
 
-void UiPass::Split() {
+void UiPass::Split(bool useLayer) {
     sameForNext_.clear();
     std::vector<const Item*> direct;  // drawn after the layer, in order
     cachedCount_ = liveCount_ = 0;
@@ -227,7 +228,7 @@ void UiPass::Split() {
         auto it = sameFor_.find(item.hash);
         const int before = it == sameFor_.end() ? 0 : it->second;
         sameForNext_.try_emplace(item.hash, before + 1);
-        bool settled = !item.live && before >= kSettleFrames;
+        bool settled = useLayer && !item.live && before >= kSettleFrames;
         for (const Item* d : direct) {
             if (!settled) {
                 break;
@@ -317,7 +318,7 @@ void UiPass::Prepare(RenderFrame& frame, int width, int height) {
         frame.timer.End();
         return;
     }
-    Split();
+    Split(QualitySettings::Current().uiLayer);
     vertices_.clear();
     vertices_.reserve(list.vertices.size() * 8);
     for (const UIVertex& v : list.vertices) {

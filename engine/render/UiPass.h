@@ -26,7 +26,8 @@ struct RenderFrame;
 // changing) is drawn as before, after the layer. A batch goes into the layer only when no
 // batch drawn after the layer but before it in the list overlaps it, so the picture is the
 // one the list draws in order. The layer is drawn again whenever its set of batches differs
-// from what it holds, or the window's size changed.
+// from what it holds, or the window's size changed. Quality levels without `uiLayer` draw the
+// whole list each frame.
 class UiPass {
 public:
     bool Init();
@@ -74,7 +75,8 @@ private:
                const std::vector<std::uint32_t>* indices, GLuint framebuffer);
     void Finish();
     bool Resolve(RenderFrame& frame, int width, int height);
-    void Split();
+    // Which batches the layer takes this frame (none without `useLayer`).
+    void Split(bool useLayer);
     void DrawItem(RenderFrame& frame, const Item& item);
     // The layer's quads over the screen cells its batches touch; appended to the buffers.
     std::uint32_t AddLayerQuads(int width, int height);

@@ -69,8 +69,18 @@ TEST_F(UiPassTest, TheLayerShowsWhatTheListDrawsAndEveryChangeShowsInTheNextFram
             << ", drawn directly " << rendertest::Describe(direct.Pixel(x, y));
     }
     EXPECT_PIXEL(layered, 40, 30, Color(1, 0.5f, 0.5f));
-    const engine::RenderFrameStats before = Stats();
-    EXPECT_FALSE(before.uiLayerRedrawn);
+    EXPECT_FALSE(Stats().uiLayerRedrawn);
+
+    // A level without the layer draws the whole list, the same picture.
+    engine::QualitySettings::SetQualityLevel(0);
+    ASSERT_FALSE(engine::QualitySettings::Current().uiLayer);
+    engine::ImageData whole = Draw();
+    EXPECT_EQ(Stats().uiCachedBatches, 0);
+    EXPECT_EQ(Stats().uiLiveBatches, 3);
+    EXPECT_PIXEL(whole, 120, 30, Color(0, 1, 0));
+    engine::QualitySettings::SetQualityLevel(engine::QualitySettings::kDefaultLevel);
+    Settle();
+    EXPECT_EQ(Stats().uiCachedBatches, 3);
 
     // A changed value, a hidden element, a moved one: each on the frame it happens.
     Recolour(value, {1, 1, 0, 1});
