@@ -34,7 +34,7 @@ test: build-ci build-fuzz
 # The whole suite and the 30-level autoplay under address and undefined-behaviour checks.
 # The GL tests run without leak checking: the system GL driver leaves a few KB behind.
 # The kill test is left out: it is about SIGKILL, and a sanitized restart loop adds nothing.
-GL_TESTS = ^(RenderSystemTest|EffectsRenderTest|MainLoopTest|WindowTest|WidgetGalleryScreenshot)
+GL_TESTS = ^(RenderSystemTest|UiPassTest|EffectsRenderTest|MainLoopTest|WindowTest|WidgetGalleryScreenshot)
 ASAN_LEAKS = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
 build-asan: setup
 	@cmake --preset asan >/dev/null

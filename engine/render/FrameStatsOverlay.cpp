@@ -53,6 +53,8 @@ struct Sample {
     double wallMs = 0;
     int drawCalls = 0;
     std::size_t triangles = 0;
+    int uiCached = 0, uiLive = 0;
+    bool uiLayerRedrawn = false;
 };
 
 struct Recorder {
@@ -101,6 +103,9 @@ void FrameStatsOverlay::Record(const PassTimes& times, const RenderFrameStats& s
         s.wallMs = wall - r.lastWall;
         s.drawCalls = stats.drawCalls;
         s.triangles = stats.triangles;
+        s.uiCached = stats.uiCachedBatches;
+        s.uiLive = stats.uiLiveBatches;
+        s.uiLayerRedrawn = stats.uiLayerRedrawn;
         if (r.ring.size() < kWindow) {
             r.ring.push_back(s);
         } else {
@@ -122,7 +127,8 @@ std::string FrameStatsOverlay::Summary() {
     }
     const double n = static_cast<double>(r.ring.size());
     PassTimes mean;
-    double process = 0, thread = 0, draws = 0, triangles = 0;
+    double process = 0, thread = 0, draws = 0, triangles = 0, uiCached = 0, uiLive = 0;
+    int uiRedraws = 0;
     int gpuFrames = 0;
     std::vector<double> walls;
     for (const Sample& s : r.ring) {
@@ -137,6 +143,9 @@ std::string FrameStatsOverlay::Summary() {
         thread += s.threadCpuMs;
         draws += s.drawCalls;
         triangles += static_cast<double>(s.triangles);
+        uiCached += s.uiCached;
+        uiLive += s.uiLive;
+        uiRedraws += s.uiLayerRedrawn ? 1 : 0;
         walls.push_back(s.wallMs);
     }
     std::sort(walls.begin(), walls.end());
@@ -169,6 +178,11 @@ std::string FrameStatsOverlay::Summary() {
         }
         out += buf;
     }
+    std::snprintf(buf, sizeof buf,
+                  "UI: %.1f batches from its layer, %.1f drawn directly; layer drawn anew in "
+                  "%d of %zu frames\n",
+                  uiCached / n, uiLive / n, uiRedraws, r.ring.size());
+    out += buf;
     std::snprintf(buf, sizeof buf,
                   "memory: resident %.1f MB (peak %.1f MB), anonymous %.1f MB; GPU timer "
                   "queries: %s\n",

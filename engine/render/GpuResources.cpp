@@ -14,16 +14,15 @@ void GpuResources::SetMeshLayout() {
     const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+                          BufferOffset(offsetof(MeshVertex, position)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+                          BufferOffset(offsetof(MeshVertex, normal)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(MeshVertex, uv)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<void*>(offsetof(MeshVertex, color)));
+                          BufferOffset(offsetof(MeshVertex, color)));
 }
 
 void GpuResources::Init() {
@@ -130,6 +129,18 @@ GLuint GpuResources::TextureFor(const Texture* texture) {
     if (e.id != 0 && e.version == texture->Version()) {
         return e.id;
     }
+    if (!texture->RestorePixels()) {
+        // Logged; the last copy stands, or one white texel, and it is not tried again.
+        if (e.id == 0) {
+            static const std::uint8_t white[4] = {255, 255, 255, 255};
+            glGenTextures(1, &e.id);
+            glBindTexture(GL_TEXTURE_2D, e.id);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        }
+        e.version = texture->Version();
+        return e.id;
+    }
     if (e.id == 0) {
         glGenTextures(1, &e.id);
     }
@@ -159,6 +170,8 @@ GLuint GpuResources::TextureFor(const Texture* texture) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     }
+    // The GPU has its copy: a picture from content lets its decoded pixels go.
+    texture->ReleasePixels();
     return e.id;
 }
 

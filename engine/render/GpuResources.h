@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -10,6 +11,11 @@ namespace engine {
 
 class Mesh;
 class Texture;
+
+// A byte offset into the bound buffer, in the pointer GL's attribute calls take it as.
+inline const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
 
 // GPU copies of meshes and textures, made on first use and dropped when unused for a
 // while. Also the streaming buffer for geometry generated each frame.

@@ -18,6 +18,10 @@ struct QualityLevel {
     int targetCameraInterval = 1;
     // Materials' detail textures (a second texture fetch on every pixel of the ground).
     bool detailTextures = true;
+    // The UI keeps what stays the same in a layer of its own (fewer draws a frame; laying the
+    // layer over the screen shades about as many pixels as drawing the UI does, so a software
+    // rasteriser gains nothing from it).
+    bool uiLayer = true;
 };
 
 // The ordered quality levels, from cheapest; level 1 is the default. Changing the level

@@ -18,6 +18,11 @@ struct RenderFrameStats {
     int shadowDrawCalls = 0;
     std::size_t shadowTriangles = 0;
     bool shadows = false;
+    // The UI: batches shown from its kept layer, batches drawn directly, and whether the
+    // layer was drawn anew this frame.
+    int uiCachedBatches = 0;
+    int uiLiveBatches = 0;
+    bool uiLayerRedrawn = false;
 };
 
 }  // namespace engine

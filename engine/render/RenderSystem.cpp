@@ -184,6 +184,7 @@ void RenderSystem::Impl::Frame() {
             std::max(1, static_cast<int>(std::lround(static_cast<float>(screenW) * scale))),
             std::max(1, static_cast<int>(std::lround(static_cast<float>(screenH) * scale))));
     }
+    uiPass.Prepare(f, screenW, screenH);  // the UI's kept layer, before the screen is drawn
     bool screenDrawn = false;
     for (Camera* cam : cameras) {
         if (!cam->targetTexture.empty()) {

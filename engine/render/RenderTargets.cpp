@@ -14,13 +14,14 @@ void Delete(RenderTargets::Target& t) {
 }
 }  // namespace
 
-const RenderTargets::Target* RenderTargets::Ensure(const std::string& name, int width, int height) {
+const RenderTargets::Target* RenderTargets::Ensure(const std::string& name, int width, int height,
+                                                   bool depth) {
     if (auto f = failed_.find(name);
         f != failed_.end() && f->second == std::make_pair(width, height)) {
         return nullptr;
     }
     Target& t = targets_[name];
-    if (t.framebuffer && t.width == width && t.height == height) {
+    if (t.framebuffer && t.width == width && t.height == height && (t.depth != 0) == depth) {
         return &t;
     }
     if (t.framebuffer) {
@@ -33,13 +34,17 @@ const RenderTargets::Target* RenderTargets::Ensure(const std::string& name, int 
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glGenRenderbuffers(1, &t.depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    if (depth) {
+        glGenRenderbuffers(1, &t.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    }
     glGenFramebuffers(1, &t.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    if (depth) {
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    }
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (status != GL_FRAMEBUFFER_COMPLETE) {

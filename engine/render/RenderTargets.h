@@ -17,8 +17,8 @@ public:
     };
 
     // The target of that name at that size (re-made when the size changed); null when the
-    // driver cannot make it.
-    const Target* Ensure(const std::string& name, int width, int height);
+    // driver cannot make it. Without `depth` it has a colour picture only.
+    const Target* Ensure(const std::string& name, int width, int height, bool depth = true);
     const Target* Find(const std::string& name) const;
     void Release(bool contextAlive);
 

@@ -46,7 +46,7 @@ std::shared_ptr<void> LoadTexture(const std::string& name, ContentError& error) 
         error = {"content/textures/" + name, "", why};
         return nullptr;
     }
-    return Texture::FromImage(name, std::move(image));
+    return Texture::FromContent(name, std::move(image));
 }
 
 [[maybe_unused]] const bool kLoader =
@@ -65,16 +65,11 @@ bool UISize(const std::string& name, int& width, int& height) {
 
 bool UIAlpha(const std::string& name, float u, float v, float& alpha) {
     auto t = Texture::Find(name);
-    if (!t || t->Image().Empty()) {
-        return false;
-    }
-    const ImageData& img = t->Image();
-    int x = std::clamp(static_cast<int>(std::floor(u * static_cast<float>(img.width))), 0,
-                       img.width - 1);
-    int y = std::clamp(static_cast<int>(std::floor(v * static_cast<float>(img.height))), 0,
-                       img.height - 1);
-    alpha = img.Pixel(x, y).a;
-    return true;
+    return t && t->AlphaAt(u, v, alpha);
+}
+
+int TexelAt(float f, int size) {
+    return std::clamp(static_cast<int>(std::floor(f * static_cast<float>(size))), 0, size - 1);
 }
 
 [[maybe_unused]] const bool kUiLookups = (UIImageSource::Install(&UISize, &UIAlpha), true);
@@ -142,9 +137,97 @@ std::uint64_t Texture::RegistryVersion() {
     return Textures().version.load();
 }
 
+std::shared_ptr<Texture> Texture::FromContent(std::string name, ImageData image) {
+    auto t = FromImage(std::move(name), std::move(image));
+    t->fromContent_ = true;
+    return t;
+}
+
 void Texture::SetImage(ImageData image) {
     image_ = std::move(image);
+    fromContent_ = false;
+    mask_ = {};
     ++version_;
+}
+
+bool Texture::ReleasePixels() const {
+    if (!fromContent_ || image_.pixels.empty()) {
+        return false;
+    }
+    image_.pixels.clear();
+    image_.pixels.shrink_to_fit();
+    return true;
+}
+
+bool Texture::RestorePixels() const {
+    if (!image_.pixels.empty()) {
+        return true;
+    }
+    if (!fromContent_) {
+        return false;
+    }
+    ImageData again;
+    std::string why;
+    if (!ImageData::Load(name_, again, why)) {
+        Log::Error("content/textures/" + name_ + ": cannot be read again: " + why);
+        return false;
+    }
+    if (again.width != image_.width || again.height != image_.height) {
+        Log::Error("content/textures/" + name_ + ": is " + std::to_string(again.width) + "x" +
+                   std::to_string(again.height) + " now, was " + std::to_string(image_.width) +
+                   "x" + std::to_string(image_.height) + "; the picture is not read again");
+        return false;
+    }
+    image_ = std::move(again);
+    return true;
+}
+
+void Texture::MakeMask() const {
+    AlphaMask m;
+    m.step = std::max(1, (std::max(image_.width, image_.height) + kMaskSide - 1) / kMaskSide);
+    m.width = (image_.width + m.step - 1) / m.step;
+    m.height = (image_.height + m.step - 1) / m.step;
+    m.alpha.assign(static_cast<std::size_t>(m.width) * static_cast<std::size_t>(m.height), 0);
+    for (int y = 0; y < image_.height; ++y) {
+        for (int x = 0; x < image_.width; ++x) {
+            std::uint8_t a =
+                image_
+                    .pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image_.width) +
+                             static_cast<std::size_t>(x)) *
+                                4 +
+                            3];
+            std::uint8_t& cell =
+                m.alpha[static_cast<std::size_t>(y / m.step) * static_cast<std::size_t>(m.width) +
+                        static_cast<std::size_t>(x / m.step)];
+            cell = std::max(cell, a);
+        }
+    }
+    mask_ = std::move(m);
+}
+
+bool Texture::AlphaAt(float u, float v, float& alpha) const {
+    if (image_.Empty()) {
+        return false;
+    }
+    if (!image_.pixels.empty()) {
+        alpha = image_.Pixel(TexelAt(u, image_.width), TexelAt(v, image_.height)).a;
+        return true;
+    }
+    if (mask_.alpha.empty()) {
+        // First hit test since the pixels went: read the file once for the mask.
+        if (!RestorePixels()) {
+            return false;
+        }
+        MakeMask();
+        ReleasePixels();
+    }
+    const int x = TexelAt(u, image_.width) / mask_.step;
+    const int y = TexelAt(v, image_.height) / mask_.step;
+    alpha = static_cast<float>(
+                mask_.alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(mask_.width) +
+                            static_cast<std::size_t>(x)]) /
+            255.0f;
+    return true;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/DataAsset.h"
 #include "engine/render/ImageData.h"
@@ -13,11 +14,19 @@ namespace engine {
 // ImageData::Load) or made from pixels in code. The GPU copy is made on first use and
 // follows Version(). Texture coordinates have their origin at the picture's lower left
 // (v = 1 is its top row).
+//
+// A picture read from content lets its decoded pixels go once the renderer has its GPU
+// copy (ReleasePixels): its size stays known, the UI's alpha hit tests read a small alpha
+// mask made from the file when first asked, and a new GPU copy (a lost context, a copy
+// dropped while unused) decodes the file again (RestorePixels). Pictures made in code keep
+// their pixels: there is nothing to read them again from.
 class Texture {
     CROPLINE_ASSET(Texture)
 public:
     Texture();
     static std::shared_ptr<Texture> FromImage(std::string name, ImageData image);
+    // A picture decoded from content/textures/NAME: its pixels can be read again from there.
+    static std::shared_ptr<Texture> FromContent(std::string name, ImageData image);
     // A texture by name: a registered run-time texture first, else the resource of that
     // name from content/textures through the resource cache. A missing one is logged once
     // and reads as null until a texture of that name is registered.
@@ -38,8 +47,24 @@ public:
     const std::string& Name() const { return name_; }
     int Width() const { return image_.width; }
     int Height() const { return image_.height; }
+    // The decoded picture; its pixels are empty (its size kept) while released.
     const ImageData& Image() const { return image_; }
+    // New pixels (kept from then on: they came from code, not from the file).
     void SetImage(ImageData image);
+
+    bool HasPixels() const { return !image_.pixels.empty(); }
+    // Lets the decoded pixels go when they can be read from the file again; true if they
+    // went. The GPU copy is unaffected.
+    bool ReleasePixels() const;
+    // Decodes the file again after ReleasePixels; true when the pixels are there (again).
+    // A file that no longer decodes, or decodes to another size, is logged and refused.
+    bool RestorePixels() const;
+    // The alpha (0..1) at u, v from the picture's top-left corner, from its pixels or,
+    // once they are released, from its alpha mask; false when the picture has neither.
+    bool AlphaAt(float u, float v, float& alpha) const;
+    // The longest side of the alpha mask: larger pictures keep the highest alpha of each
+    // block of texels (an edge answers as hit rather than as missed).
+    static constexpr int kMaskSide = 256;
 
     std::uint64_t Id() const { return id_; }
     std::uint64_t Version() const { return version_; }
@@ -50,8 +75,17 @@ public:
     bool smooth = true;
 
 private:
+    struct AlphaMask {
+        int width = 0, height = 0, step = 1;  // step: texels per mask value along each side
+        std::vector<std::uint8_t> alpha;
+    };
+    void MakeMask() const;
+
     std::string name_;
-    ImageData image_;
+    // Mutable: releasing and restoring pixels changes what is in memory, not the picture.
+    mutable ImageData image_;
+    mutable AlphaMask mask_;
+    bool fromContent_ = false;
     std::uint64_t id_;
     std::uint64_t version_ = 1;
 };

@@ -243,16 +243,7 @@ TEST_F(RenderSystemTest, MapCameraDrawsIntoItsNamedPicture) {
     // The screen camera sees a blue wall; the map camera looks straight down on a
     // green field with a red marker in its middle.
     AddCamera({0, 0, -60}, {0, 0, -100}, {0, 0, 1, 1});
-    engine::SceneObject* mapObject = Object("MapCamera", {0, 30, 0});
-    mapObject->GetTransform().SetEulerAngles({90, 0, 0});
-    auto* map = mapObject->AddComponent<engine::Camera>();
-    map->orthographic = true;
-    map->orthographicSize = 10;
-    map->targetTexture = "Minimap";
-    map->targetWidth = 64;
-    map->targetHeight = 64;
-    map->clearFlags = engine::CameraClearFlags::SolidColor;
-    map->backgroundColor = {0, 0, 0, 1};
+    AddMapCamera(64);
     AddBox("Field", {0, -0.5f, 0}, {0, 0.6f, 0, 1}, {40, 1, 40});
     AddBox("Marker", {0, 0.5f, 0}, {1, 0, 0, 1}, {4, 1, 4});
 
@@ -286,14 +277,7 @@ TEST_F(RenderSystemTest, MapCameraDrawsIntoItsNamedPicture) {
 
 TEST_F(RenderSystemTest, MapCamerasRedrawAtTheQualityLevelsRate) {
     AddCamera({0, 0, -60}, {0, 0, -100}, {0, 0, 1, 1});
-    engine::SceneObject* mapObject = Object("MapCamera", {0, 30, 0});
-    mapObject->GetTransform().SetEulerAngles({90, 0, 0});
-    auto* map = mapObject->AddComponent<engine::Camera>();
-    map->orthographic = true;
-    map->orthographicSize = 10;
-    map->targetTexture = "Minimap";
-    map->targetWidth = map->targetHeight = 32;
-    map->clearFlags = engine::CameraClearFlags::SolidColor;
+    AddMapCamera(32);
     AddBox("Field", {0, -0.5f, 0}, {0, 0.6f, 0, 1}, {40, 1, 40});
     engine::MeshRenderer* marker = AddBox("Marker", {0, 0.5f, 0}, {1, 0, 0, 1}, {4, 1, 4});
     auto centre = [&] {

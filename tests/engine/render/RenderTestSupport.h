@@ -71,6 +71,21 @@ protected:
         return c;
     }
 
+    // An orthographic camera 30 m up looking straight down on 20 m around the origin,
+    // drawing into the picture "Minimap" (size × size), cleared to black.
+    engine::Camera* AddMapCamera(int size) {
+        engine::SceneObject* o = Object("MapCamera", {0, 30, 0});
+        o->GetTransform().SetEulerAngles({90, 0, 0});
+        auto* map = o->AddComponent<engine::Camera>();
+        map->orthographic = true;
+        map->orthographicSize = 10;
+        map->targetTexture = "Minimap";
+        map->targetWidth = map->targetHeight = size;
+        map->clearFlags = engine::CameraClearFlags::SolidColor;
+        map->backgroundColor = {0, 0, 0, 1};
+        return map;
+    }
+
     engine::MeshRenderer* AddBox(const char* name, engine::Vector3 position, engine::Color color,
                                  engine::Vector3 size = {1, 1, 1}) {
         engine::SceneObject* o = Object(name, position);
