@@ -98,7 +98,7 @@ TEST_F(RenderSystemTest, EachPassIsTimedApartAndTheOverlayShowsTheFigures) {
     batch.indexCount = 6;
     ui.batches = {batch};
 
-    engine::QualitySettings::SetQualityLevel(1);  // shadows, full scale
+    engine::QualitySettings::SetQualityLevel(1);  // shadows, the scene scaled
     engine::ImageData plain = Draw();
     const engine::PassTimes& t = renderer.LastPassTimes();
     auto cpu = [&](engine::RenderPass p) { return t.cpuMs[static_cast<std::size_t>(p)]; };
@@ -432,6 +432,8 @@ TEST_F(RenderSystemTest, CamerasDrawInDepthOrderAndOnlyWhileEnabled) {
 }
 
 TEST_F(RenderSystemTest, StaticPropsMergeAndStillMoveAndHide) {
+    // Full scale, so a pixel shows one prop and no blend of neighbours.
+    engine::QualitySettings::SetQualityLevel(2);
     // Every prop in one cell of the batching grid.
     engine::Camera* cam = AddCamera({5, 20, 4.99f}, {5, 0, 5});
     auto shared = std::make_shared<engine::Material>();
