@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -19,6 +23,28 @@
 namespace engine {
 namespace {
 Window* current = nullptr;
+
+// The GL driver (a software one above all) makes many large blocks: textures, vertex
+// buffers, its rasteriser's bins, compiled shaders. With the C library's sliding limit, a
+// block of any size up to 32 MB that was freed once is from then on taken from the heap,
+// where it is touched whole and leaves holes; the heap of a windowed level grew to
+// 66-68 MB that way. Blocks from 1 MB up get pages of their own instead, counted only
+// where they are touched and returned when freed (about 20 MB less at every quality level,
+// see bench/RESULTS.md), and the heap keeps up to 4 MB free at its top: with the library's
+// 128 KB the driver's per-frame blocks were handed back and faulted in again every frame
+// (2-4 ms more on the drawing thread).
+constexpr int kMmapThreshold = 1 << 20;
+constexpr int kTrimThreshold = 4 << 20;
+void KeepDriverBlocksOutOfTheHeap() {
+#if defined(__GLIBC__)
+    static const bool done = [] {
+        mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
+        mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
+        return true;
+    }();
+    (void)done;
+#endif
+}
 
 // SDL's video drivers that draw into memory and show nothing to anyone.
 bool ShowsNothing(const char* driver) {
@@ -88,6 +114,7 @@ bool Window::Open(const WindowOptions& o, std::string& error) {
         error = "another window is open";
         return false;
     }
+    KeepDriverBlocksOutOfTheHeap();
     offscreen_ = o.offscreen;
     if (offscreen_) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
