@@ -164,8 +164,9 @@ std::shared_ptr<BakedFont> BakedFont::FromTtf(std::string name, std::string byte
     const float invW = 1.0f / static_cast<float>(atlas.width);
     const float invH = 1.0f / static_cast<float>(atlas.height);
     for (const stbtt_packedchar& p : packed) {
-        font->glyphs_.push_back({p.xoff, p.yoff, p.xoff2, p.yoff2, p.x0 * invW, p.y0 * invH,
-                                 p.x1 * invW, p.y1 * invH, p.xadvance});
+        font->glyphs_.push_back({p.xoff, p.yoff, p.xoff2, p.yoff2, static_cast<float>(p.x0) * invW,
+                                 static_cast<float>(p.y0) * invH, static_cast<float>(p.x1) * invW,
+                                 static_cast<float>(p.y1) * invH, p.xadvance});
     }
     // Layout needs only the glyph boxes above; the atlas's 4 MB of pixels go once the GPU
     // has them and are packed again from the font's bytes for a new GPU copy.
