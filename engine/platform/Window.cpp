@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -19,6 +23,28 @@
 namespace engine {
 namespace {
 Window* current = nullptr;
+
+// The GL driver (a software one above all) makes many large blocks: textures, vertex
+// buffers, its rasteriser's bins, compiled shaders. With the C library's sliding limit, a
+// block of any size up to 32 MB that was freed once is from then on taken from the heap,
+// where it is touched whole and leaves holes; the heap of a windowed level grew to
+// 66-68 MB that way. Blocks from 1 MB up get pages of their own instead, counted only
+// where they are touched and returned when freed (10-30 MB less at every quality level,
+// see bench/RESULTS.md), and the heap keeps up to 4 MB free at its top: with the library's
+// 128 KB the driver's per-frame blocks were handed back and faulted in again every frame
+// (up to 3.4 ms more on the drawing thread).
+constexpr int kMmapThreshold = 1 << 20;
+constexpr int kTrimThreshold = 4 << 20;
+void KeepDriverBlocksOutOfTheHeap() {
+#if defined(__GLIBC__)
+    static const bool done = [] {
+        mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
+        mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
+        return true;
+    }();
+    (void)done;
+#endif
+}
 
 // SDL's video drivers that draw into memory and show nothing to anyone.
 bool ShowsNothing(const char* driver) {
@@ -88,6 +114,7 @@ bool Window::Open(const WindowOptions& o, std::string& error) {
         error = "another window is open";
         return false;
     }
+    KeepDriverBlocksOutOfTheHeap();
     offscreen_ = o.offscreen;
     if (offscreen_) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -123,12 +150,15 @@ bool Window::Open(const WindowOptions& o, std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     Uint32 flags = SDL_WINDOW_OPENGL;
-    if (o.resizable)
+    if (o.resizable) {
         flags |= SDL_WINDOW_RESIZABLE;
-    if (o.highDpi)
+    }
+    if (o.highDpi) {
         flags |= SDL_WINDOW_ALLOW_HIGHDPI;
-    if (o.fullscreen && !offscreen_)
+    }
+    if (o.fullscreen && !offscreen_) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
     window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                std::max(1, o.width), std::max(1, o.height), flags);
     if (!window_) {
@@ -221,25 +251,29 @@ void Window::HandleWindowEvent(const void* raw) {
             UpdateSize();
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            if (world)
+            if (world) {
                 world->SetApplicationFocus(true);
+            }
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST: {
             // Keys held while the window lost focus never send their release.
             InputEvent release;
             release.type = InputEvent::Type::ReleaseAll;
             Input::QueueEvent(release);
-            if (world)
+            if (world) {
                 world->SetApplicationFocus(false);
+            }
             break;
         }
         case SDL_WINDOWEVENT_MINIMIZED:
-            if (world)
+            if (world) {
                 world->SetApplicationPause(true);
+            }
             break;
         case SDL_WINDOWEVENT_RESTORED:
-            if (world)
+            if (world) {
                 world->SetApplicationPause(false);
+            }
             break;
         default:
             break;
@@ -288,12 +322,14 @@ void Window::PollEvents() {
                 HandleWindowEvent(&ev);
                 continue;
             case SDL_APP_WILLENTERBACKGROUND:
-                if (world)
+                if (world) {
                     world->SetApplicationPause(true);
+                }
                 continue;
             case SDL_APP_DIDENTERFOREGROUND:
-                if (world)
+                if (world) {
                     world->SetApplicationPause(false);
+                }
                 continue;
             case SDL_CONTROLLERDEVICEADDED:
                 if (SDL_GameController* c = SDL_GameControllerOpen(ev.cdevice.which)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/Log.h"
 #include "engine/io/ContentPaths.h"
@@ -15,7 +16,8 @@ namespace {
 
 constexpr char32_t kFirst = 32;
 constexpr char32_t kLast = 383;  // Latin-1 and Latin Extended-A
-constexpr int kAtlasSize = 1024;
+constexpr int kAtlasWidth = 1024;
+constexpr int kAtlasHeights[] = {512, 1024};  // the first that holds every glyph is used
 
 std::shared_ptr<BakedFont> FromFile(const std::string& name, const std::filesystem::path& file,
                                     std::string& why) {
@@ -92,14 +94,51 @@ char32_t NextCodePoint(std::string_view s, std::size_t& i) {
     return cp;
 }
 
+// Rasterises the font's glyphs into a white picture whose alpha is their coverage, with
+// where each glyph landed: 1024 wide and the lowest of kAtlasHeights that holds them all
+// (the driver keeps the picture with its mipmaps, so half the height is 2.8 MB less). The
+// same bytes always give the same picture.
+bool PackAtlas(const std::string& ttf, ImageData& atlas, std::vector<stbtt_packedchar>& packed) {
+    const auto* data = reinterpret_cast<const unsigned char*>(ttf.data());
+    for (const int height : kAtlasHeights) {
+        std::vector<unsigned char> coverage(static_cast<std::size_t>(kAtlasWidth) *
+                                            static_cast<std::size_t>(height));
+        packed.assign(kLast - kFirst + 1, {});
+        stbtt_pack_context pack;
+        if (!stbtt_PackBegin(&pack, coverage.data(), kAtlasWidth, height, 0, 2, nullptr)) {
+            return false;
+        }
+        stbtt_PackSetOversampling(&pack, 1, 1);
+        const int all = stbtt_PackFontRange(&pack, data, 0, BakedFont::kBakedPixelHeight,
+                                            static_cast<int>(kFirst),
+                                            static_cast<int>(packed.size()), packed.data());
+        stbtt_PackEnd(&pack);
+        if (!all && height != kAtlasHeights[std::size(kAtlasHeights) - 1]) {
+            continue;  // some glyphs did not fit: the next height up
+        }
+        atlas.width = kAtlasWidth;
+        atlas.height = height;
+        atlas.pixels.resize(coverage.size() * 4);
+        for (std::size_t i = 0; i < coverage.size(); ++i) {
+            atlas.pixels[i * 4 + 0] = 255;
+            atlas.pixels[i * 4 + 1] = 255;
+            atlas.pixels[i * 4 + 2] = 255;
+            atlas.pixels[i * 4 + 3] = coverage[i];
+        }
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 CROPLINE_REGISTER_ASSET(BakedFont)
 
 std::shared_ptr<BakedFont> BakedFont::FromTtf(std::string name, std::string bytes,
                                               std::string& error) {
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    if (!TrueTypeCheck::Check(data, bytes.size(), error)) {
+    auto ttf = std::make_shared<const std::string>(std::move(bytes));
+    const auto* data = reinterpret_cast<const unsigned char*>(ttf->data());
+    if (!TrueTypeCheck::Check(data, ttf->size(), error)) {
         return nullptr;
     }
     stbtt_fontinfo info;
@@ -109,20 +148,12 @@ std::shared_ptr<BakedFont> BakedFont::FromTtf(std::string name, std::string byte
     }
     auto font = std::make_shared<BakedFont>();
     font->name_ = std::move(name);
-    font->ttf_ = std::move(bytes);
-    data = reinterpret_cast<const unsigned char*>(font->ttf_.data());
-
-    std::vector<unsigned char> coverage(static_cast<std::size_t>(kAtlasSize) * kAtlasSize);
-    std::vector<stbtt_packedchar> packed(kLast - kFirst + 1);
-    stbtt_pack_context pack;
-    if (!stbtt_PackBegin(&pack, coverage.data(), kAtlasSize, kAtlasSize, 0, 2, nullptr)) {
+    std::vector<stbtt_packedchar> packed;
+    ImageData atlas;
+    if (!PackAtlas(*ttf, atlas, packed)) {
         error = "cannot make the glyph atlas";
         return nullptr;
     }
-    stbtt_PackSetOversampling(&pack, 1, 1);
-    stbtt_PackFontRange(&pack, data, 0, kBakedPixelHeight, static_cast<int>(kFirst),
-                        static_cast<int>(packed.size()), packed.data());
-    stbtt_PackEnd(&pack);
 
     float scale = stbtt_ScaleForPixelHeight(&info, kBakedPixelHeight);
     int ascent = 0, descent = 0, gap = 0;
@@ -130,21 +161,25 @@ std::shared_ptr<BakedFont> BakedFont::FromTtf(std::string name, std::string byte
     font->ascent_ = static_cast<float>(ascent) * scale;
     font->lineHeight_ = static_cast<float>(ascent - descent + gap) * scale;
 
-    const float inv = 1.0f / static_cast<float>(kAtlasSize);
+    const float invW = 1.0f / static_cast<float>(atlas.width);
+    const float invH = 1.0f / static_cast<float>(atlas.height);
     for (const stbtt_packedchar& p : packed) {
-        font->glyphs_.push_back({p.xoff, p.yoff, p.xoff2, p.yoff2, p.x0 * inv, p.y0 * inv,
-                                 p.x1 * inv, p.y1 * inv, p.xadvance});
+        font->glyphs_.push_back({p.xoff, p.yoff, p.xoff2, p.yoff2, static_cast<float>(p.x0) * invW,
+                                 static_cast<float>(p.y0) * invH, static_cast<float>(p.x1) * invW,
+                                 static_cast<float>(p.y1) * invH, p.xadvance});
     }
-    ImageData atlas;
-    atlas.width = atlas.height = kAtlasSize;
-    atlas.pixels.resize(coverage.size() * 4);
-    for (std::size_t i = 0; i < coverage.size(); ++i) {
-        atlas.pixels[i * 4 + 0] = 255;
-        atlas.pixels[i * 4 + 1] = 255;
-        atlas.pixels[i * 4 + 2] = 255;
-        atlas.pixels[i * 4 + 3] = coverage[i];
-    }
-    font->atlas_ = Texture::FromImage(font->name_ + " atlas", std::move(atlas));
+    // Layout needs only the glyph boxes above; the atlas's 4 MB of pixels go once the GPU
+    // has them and are packed again from the font's bytes for a new GPU copy.
+    font->atlas_ = Texture::FromSource(font->name_ + " atlas", std::move(atlas),
+                                       "the glyph atlas of font " + font->name_,
+                                       [ttf](ImageData& again, std::string& why) {
+                                           std::vector<stbtt_packedchar> unused;
+                                           if (!PackAtlas(*ttf, again, unused)) {
+                                               why = "cannot make the glyph atlas";
+                                               return false;
+                                           }
+                                           return true;
+                                       });
     font->atlas_->repeat = false;
     return font;
 }

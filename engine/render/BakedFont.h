@@ -54,7 +54,6 @@ private:
     const Glyph* Find(char32_t c) const;
 
     std::string name_;
-    std::string ttf_;
     std::vector<Glyph> glyphs_;  // code points kFirst..kLast
     float lineHeight_ = 0;
     float ascent_ = 0;

@@ -138,20 +138,29 @@ std::uint64_t Texture::RegistryVersion() {
 }
 
 std::shared_ptr<Texture> Texture::FromContent(std::string name, ImageData image) {
+    std::string file = name;
+    return FromSource(
+        std::move(name), std::move(image), "content/textures/" + file,
+        [file](ImageData& again, std::string& why) { return ImageData::Load(file, again, why); });
+}
+
+std::shared_ptr<Texture> Texture::FromSource(std::string name, ImageData image, std::string where,
+                                             PixelSource source) {
     auto t = FromImage(std::move(name), std::move(image));
-    t->fromContent_ = true;
+    t->where_ = std::move(where);
+    t->source_ = std::move(source);
     return t;
 }
 
 void Texture::SetImage(ImageData image) {
     image_ = std::move(image);
-    fromContent_ = false;
+    source_ = nullptr;
     mask_ = {};
     ++version_;
 }
 
 bool Texture::ReleasePixels() const {
-    if (!fromContent_ || image_.pixels.empty()) {
+    if (!source_ || image_.pixels.empty()) {
         return false;
     }
     image_.pixels.clear();
@@ -163,17 +172,17 @@ bool Texture::RestorePixels() const {
     if (!image_.pixels.empty()) {
         return true;
     }
-    if (!fromContent_) {
+    if (!source_) {
         return false;
     }
     ImageData again;
     std::string why;
-    if (!ImageData::Load(name_, again, why)) {
-        Log::Error("content/textures/" + name_ + ": cannot be read again: " + why);
+    if (!source_(again, why)) {
+        Log::Error(where_ + ": cannot be read again: " + why);
         return false;
     }
     if (again.width != image_.width || again.height != image_.height) {
-        Log::Error("content/textures/" + name_ + ": is " + std::to_string(again.width) + "x" +
+        Log::Error(where_ + ": is " + std::to_string(again.width) + "x" +
                    std::to_string(again.height) + " now, was " + std::to_string(image_.width) +
                    "x" + std::to_string(image_.height) + "; the picture is not read again");
         return false;

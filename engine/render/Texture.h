@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,8 +19,9 @@ namespace engine {
 // A picture read from content lets its decoded pixels go once the renderer has its GPU
 // copy (ReleasePixels): its size stays known, the UI's alpha hit tests read a small alpha
 // mask made from the file when first asked, and a new GPU copy (a lost context, a copy
-// dropped while unused) decodes the file again (RestorePixels). Pictures made in code keep
-// their pixels: there is nothing to read them again from.
+// dropped while unused) decodes the file again (RestorePixels). A picture made in code from
+// something it can be made from again (a font's glyph atlas, FromSource) is treated the same
+// way; other pictures made in code keep their pixels: there is nothing to make them again from.
 class Texture {
     CROPLINE_ASSET(Texture)
 public:
@@ -27,6 +29,12 @@ public:
     static std::shared_ptr<Texture> FromImage(std::string name, ImageData image);
     // A picture decoded from content/textures/NAME: its pixels can be read again from there.
     static std::shared_ptr<Texture> FromContent(std::string name, ImageData image);
+    // Makes a picture's pixels again; false with the reason when it cannot.
+    using PixelSource = std::function<bool(ImageData& image, std::string& why)>;
+    // A picture made in code that `source` can make again: its pixels go once the GPU has
+    // them, as a content picture's do. `where` names it in error messages.
+    static std::shared_ptr<Texture> FromSource(std::string name, ImageData image, std::string where,
+                                               PixelSource source);
     // A texture by name: a registered run-time texture first, else the resource of that
     // name from content/textures through the resource cache. A missing one is logged once
     // and reads as null until a texture of that name is registered.
@@ -49,15 +57,16 @@ public:
     int Height() const { return image_.height; }
     // The decoded picture; its pixels are empty (its size kept) while released.
     const ImageData& Image() const { return image_; }
-    // New pixels (kept from then on: they came from code, not from the file).
+    // New pixels (kept from then on: nothing else can make them again).
     void SetImage(ImageData image);
 
     bool HasPixels() const { return !image_.pixels.empty(); }
-    // Lets the decoded pixels go when they can be read from the file again; true if they
-    // went. The GPU copy is unaffected.
+    // Lets the decoded pixels go when they can be read from the file (or made from their
+    // source) again; true if they went. The GPU copy is unaffected.
     bool ReleasePixels() const;
-    // Decodes the file again after ReleasePixels; true when the pixels are there (again).
-    // A file that no longer decodes, or decodes to another size, is logged and refused.
+    // Decodes the file (or makes from the source) again after ReleasePixels; true when the
+    // pixels are there (again). A file that no longer decodes, or decodes to another size,
+    // is logged and refused.
     bool RestorePixels() const;
     // The alpha (0..1) at u, v from the picture's top-left corner, from its pixels or,
     // once they are released, from its alpha mask; false when the picture has neither.
@@ -85,7 +94,8 @@ private:
     // Mutable: releasing and restoring pixels changes what is in memory, not the picture.
     mutable ImageData image_;
     mutable AlphaMask mask_;
-    bool fromContent_ = false;
+    PixelSource source_;  // empty: the pixels cannot be made again
+    std::string where_;
     std::uint64_t id_;
     std::uint64_t version_ = 1;
 };

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/ContentPaths.h"
+#include "engine/io/FileReader.h"
 #include "engine/scene/Resources.h"
 
 using engine::BakedFont;
@@ -47,6 +48,41 @@ TEST(BakedFontTest, AlignmentShiftsShorterLines) {
     EXPECT_FLOAT_EQ(centre[0].x0, left[0].x0);  // the widest line does not move
     EXPECT_GT(centre[5].x0, left[5].x0);
     EXPECT_GT(right[5].x0, centre[5].x0);
+}
+
+// The atlas's pixels go after upload and are packed again, the same, from the font's bytes
+// (a lost context, a GPU copy dropped while unused); layout never needs them.
+TEST(BakedFontTest, TheAtlasLetsItsPixelsGoAndMakesTheSameOnesAgain) {
+    std::string bytes, why;
+    ASSERT_TRUE(engine::FileReader::Read(engine::ContentPaths::Root() / "fonts" / "DejaVuSans.ttf",
+                                         engine::FileReader::Kind::Font, bytes, why))
+        << why;
+    auto font = BakedFont::FromTtf("Kept", std::move(bytes), why);
+    ASSERT_TRUE(font) << why;
+    const std::shared_ptr<engine::Texture>& atlas = font->Atlas();
+    const std::vector<std::uint8_t> first = atlas->Image().pixels;
+    ASSERT_EQ(first.size(), static_cast<std::size_t>(atlas->Width() * atlas->Height() * 4));
+    std::vector<GlyphQuad> before, after;
+    font->Layout("Harvest 42", TextAlignment::Center, before);
+    ASSERT_TRUE(atlas->ReleasePixels());
+    EXPECT_FALSE(atlas->HasPixels());
+    EXPECT_EQ(atlas->Width(), 1024);
+    // The atlas is only as tall as the glyphs need, and the last of them is in it too.
+    EXPECT_LE(atlas->Height(), 1024);
+    font->Layout("\xc5\xbf", TextAlignment::Left, after);  // U+017F, the last glyph baked
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_GT(after[0].u1, after[0].u0);
+    EXPECT_GT(after[0].v1, after[0].v0);
+    EXPECT_LE(after[0].v1, 1.0f);
+    font->Layout("Harvest 42", TextAlignment::Center, after);
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        EXPECT_FLOAT_EQ(after[i].x0, before[i].x0);
+        EXPECT_FLOAT_EQ(after[i].u1, before[i].u1);
+    }
+    ASSERT_TRUE(atlas->RestorePixels());
+    EXPECT_TRUE(atlas->Image().pixels == first);
+    EXPECT_EQ(atlas->Version(), 1u);  // the same picture: nothing to upload for it
 }
 
 TEST(BakedFontTest, BytesThatAreNotAFontAreRefused) {
