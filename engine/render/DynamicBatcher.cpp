@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
-#include "engine/render/BufferUpload.h"
 #include "engine/render/GpuResources.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -100,10 +99,12 @@ void DynamicBatcher::Build(std::vector<MeshRenderer*>& renderers) {
             b.bounds.Encapsulate(v.position);
         }
         // New storage every frame: last frame's draws may still read the old.
-        UploadBuffer(GL_ARRAY_BUFFER, p.vertices.data(), p.vertices.size() * sizeof(MeshVertex),
-                     GL_STREAM_DRAW);
-        UploadBuffer(GL_ELEMENT_ARRAY_BUFFER, p.indices.data(),
-                     p.indices.size() * sizeof(std::uint32_t), GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(p.vertices.size() * sizeof(MeshVertex)),
+                     p.vertices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(p.indices.size() * sizeof(std::uint32_t)),
+                     p.indices.data(), GL_STREAM_DRAW);
         b.indexCount = static_cast<GLsizei>(p.indices.size());
         b.dirty = false;
         live_.push_back(&b);

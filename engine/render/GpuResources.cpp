@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/render/BufferUpload.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 
@@ -107,12 +106,14 @@ const GpuResources::MeshBuffers& GpuResources::MeshFor(const Mesh& mesh) {
     glGenBuffers(1, &b.ibo);
     glBindVertexArray(b.vao);
     glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
-    UploadBuffer(GL_ARRAY_BUFFER, mesh.vertices.data(), mesh.vertices.size() * sizeof(MeshVertex),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
+                 mesh.vertices.data(), GL_STATIC_DRAW);
     SetMeshLayout();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ibo);
-    UploadBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.data(),
-                 mesh.indices.size() * sizeof(std::uint32_t), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+                 mesh.indices.data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
     b.indexCount = static_cast<GLsizei>(mesh.indices.size());
     b.lastFrame = frame_;
@@ -206,11 +207,14 @@ void GpuResources::Stream(const void* vertices, std::size_t vertexBytes, const v
     if (vertexBytes > streamVboSize_) {
         streamVboSize_ = vertexBytes * 2;
     }
-    UploadBuffer(GL_ARRAY_BUFFER, vertices, vertexBytes, streamVboSize_, GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(streamVboSize_), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), vertices);
     if (indexBytes > streamIboSize_) {
         streamIboSize_ = indexBytes * 2;
     }
-    UploadBuffer(GL_ELEMENT_ARRAY_BUFFER, indices, indexBytes, streamIboSize_, GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(streamIboSize_), nullptr,
+                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), indices);
 }
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/render/BufferUpload.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GpuResources.h"
 #include "engine/render/Light.h"
@@ -113,7 +112,8 @@ void SkyPass::Draw(RenderFrame& frame, const RenderView& view, const Camera& cam
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     // New storage each time: writing into storage a queued draw still reads would make the
     // driver wait for the picture so far.
-    UploadBuffer(GL_ARRAY_BUFFER, v.data(), v.size() * sizeof(MeshVertex), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(MeshVertex)), v.data(),
+                 GL_STREAM_DRAW);
     program_->Use();
     program_->Set("uViewProjection", view.viewProjection);
     program_->Set("uCameraPosition", view.position.x, view.position.y, view.position.z);

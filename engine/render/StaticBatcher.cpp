@@ -6,7 +6,6 @@
 #include <iterator>
 
 #include "engine/core/SceneObject.h"
-#include "engine/render/BufferUpload.h"
 #include "engine/render/GpuResources.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -261,9 +260,10 @@ void Upload(GLuint& vao, GLuint& vbo, GLuint& ibo, const std::vector<MeshVertex>
         glBindVertexArray(vao);
         glBindBuffer(GL_ARRAY_BUFFER, vbo);
     }
-    UploadBuffer(GL_ARRAY_BUFFER, vertices.data(), vertices.size() * sizeof(MeshVertex),
-                 GL_STATIC_DRAW);
-    UploadBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.data(), indices.size() * sizeof(std::uint32_t),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
+                 vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
                  GL_STATIC_DRAW);
     glBindVertexArray(0);
 }

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/render/BufferUpload.h"
 #include "engine/render/GpuResources.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderFrame.h"
@@ -63,10 +62,11 @@ void UiPass::Setup(int width, int height, const std::vector<float>* vertices,
     glBindVertexArray(vao_);
     if (vertices && indices) {
         glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-        UploadBuffer(GL_ARRAY_BUFFER, vertices->data(), vertices->size() * sizeof(float),
-                     GL_STREAM_DRAW);
-        UploadBuffer(GL_ELEMENT_ARRAY_BUFFER, indices->data(),
-                     indices->size() * sizeof(std::uint32_t), GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices->size() * sizeof(float)),
+                     vertices->data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(indices->size() * sizeof(std::uint32_t)),
+                     indices->data(), GL_STREAM_DRAW);
     }
     program_->Use();
     program_->Set("uScreenSize", static_cast<float>(width), static_cast<float>(height));
