@@ -50,21 +50,15 @@ void KeepDriverBlocksOutOfTheHeap() {
 #endif
 }
 
-// How Mesa's drivers are started, set before the first context loads one (a setting the
-// player made in the environment is kept; other drivers do not read these):
-// - The GL calls run on a thread of the driver's own (`mesa_glthread`): the drawing thread
-//   only queues them, and the driver's state checks, vertex work and the software
-//   rasteriser's binning run beside the game's next frame. The drawing thread's share of a
-//   frame falls from 6-10 ms to 2-5 ms (bench/RESULTS.md); calls that must wait for an
-//   answer are kept out of the frame (buffer data goes in pieces, see BufferUpload).
-// - The software rasteriser (llvmpipe) starts at most kRasterThreads threads instead of one
-//   per core the process may use: past about eight, more threads mostly add hand-offs, and
-//   Low and Medium keep their 60 frames a second with 15-25 % less CPU. With fewer cores
-//   the driver's own choice (one thread per core) stands.
+// The software rasteriser (Mesa's llvmpipe) starts one thread per core the process may
+// use; past about eight, more threads mostly hand work to each other and wait. It starts
+// at most kRasterThreads here (set before the first context loads the driver; a setting
+// the player made in the environment is kept, and other drivers do not read it): Low and
+// Medium keep their 60 frames a second with 15-25 % less CPU, High its frame time with
+// about 6 % less (bench/RESULTS.md). With fewer cores the driver's own choice stands.
 constexpr int kRasterThreads = 8;
-void ChooseDriverThreads() {
+void LimitRasterThreads() {
 #if defined(__unix__) && !defined(__EMSCRIPTEN__)
-    setenv("mesa_glthread", "true", 0);
     cpu_set_t usable;
     CPU_ZERO(&usable);
     if (sched_getaffinity(0, sizeof usable, &usable) == 0 && CPU_COUNT(&usable) > kRasterThreads) {
@@ -142,7 +136,7 @@ bool Window::Open(const WindowOptions& o, std::string& error) {
         return false;
     }
     KeepDriverBlocksOutOfTheHeap();
-    ChooseDriverThreads();
+    LimitRasterThreads();
     offscreen_ = o.offscreen;
     if (offscreen_) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
