@@ -96,8 +96,8 @@ char32_t NextCodePoint(std::string_view s, std::size_t& i) {
 
 // Rasterises the font's glyphs into a white picture whose alpha is their coverage, with
 // where each glyph landed: 1024 wide and the lowest of kAtlasHeights that holds them all
-// (the driver keeps the picture with its mipmaps, so half the height is 2.8 MB less). The
-// same bytes always give the same picture.
+// (the driver keeps the picture with its mipmaps). The GPU keeps only its alpha
+// (Texture::whiteWithAlpha). The same bytes always give the same picture.
 bool PackAtlas(const std::string& ttf, ImageData& atlas, std::vector<stbtt_packedchar>& packed) {
     const auto* data = reinterpret_cast<const unsigned char*>(ttf.data());
     for (const int height : kAtlasHeights) {
@@ -181,6 +181,7 @@ std::shared_ptr<BakedFont> BakedFont::FromTtf(std::string name, std::string byte
                                            return true;
                                        });
     font->atlas_->repeat = false;
+    font->atlas_->whiteWithAlpha = true;
     return font;
 }
 
