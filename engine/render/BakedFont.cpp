@@ -8,6 +8,7 @@
 #include "engine/io/ContentPaths.h"
 #include "engine/io/FileReader.h"
 #include "engine/scene/Resources.h"
+#include "engine/ui/FontFile.h"
 #include "engine/ui/StbTrueType.h"
 #include "engine/ui/TrueTypeCheck.h"
 
@@ -21,11 +22,11 @@ constexpr int kAtlasHeights[] = {512, 1024};  // the first that holds every glyp
 
 std::shared_ptr<BakedFont> FromFile(const std::string& name, const std::filesystem::path& file,
                                     std::string& why) {
-    std::string bytes;
-    if (!FileReader::Read(file, FileReader::Kind::Font, bytes, why)) {
+    std::shared_ptr<const std::string> bytes = FontFile::Read(file, why);
+    if (!bytes) {
         return nullptr;
     }
-    return BakedFont::FromTtf(name, std::move(bytes), why);
+    return BakedFont::FromTtf(name, bytes, why);
 }
 
 // A font by name; when its file is there but damaged, the first sound bundled font stands
@@ -136,7 +137,12 @@ CROPLINE_REGISTER_ASSET(BakedFont)
 
 std::shared_ptr<BakedFont> BakedFont::FromTtf(std::string name, std::string bytes,
                                               std::string& error) {
-    auto ttf = std::make_shared<const std::string>(std::move(bytes));
+    return FromTtf(std::move(name), std::make_shared<const std::string>(std::move(bytes)), error);
+}
+
+std::shared_ptr<BakedFont> BakedFont::FromTtf(std::string name,
+                                              const std::shared_ptr<const std::string>& ttf,
+                                              std::string& error) {
     const auto* data = reinterpret_cast<const unsigned char*>(ttf->data());
     if (!TrueTypeCheck::Check(data, ttf->size(), error)) {
         return nullptr;
