@@ -8,6 +8,7 @@
 #include "engine/io/ContentPaths.h"
 #include "engine/io/FileReader.h"
 #include "engine/scene/Resources.h"
+#include "engine/ui/FontFile.h"
 #include "engine/ui/StbTrueType.h"
 #include "engine/ui/TrueTypeCheck.h"
 
@@ -21,11 +22,11 @@ constexpr int kAtlasHeights[] = {512, 1024};  // the first that holds every glyp
 
 std::shared_ptr<BakedFont> FromFile(const std::string& name, const std::filesystem::path& file,
                                     std::string& why) {
-    std::string bytes;
-    if (!FileReader::Read(file, FileReader::Kind::Font, bytes, why)) {
+    std::shared_ptr<const std::string> bytes = FontFile::Read(file, why);
+    if (!bytes) {
         return nullptr;
     }
-    return BakedFont::FromTtf(name, std::move(bytes), why);
+    return BakedFont::FromTtf(name, bytes, why);
 }
 
 // A font by name; when its file is there but damaged, the first sound bundled font stands
@@ -96,8 +97,8 @@ char32_t NextCodePoint(std::string_view s, std::size_t& i) {
 
 // Rasterises the font's glyphs into a white picture whose alpha is their coverage, with
 // where each glyph landed: 1024 wide and the lowest of kAtlasHeights that holds them all
-// (the driver keeps the picture with its mipmaps, so half the height is 2.8 MB less). The
-// same bytes always give the same picture.
+// (the driver keeps the picture with its mipmaps). The GPU keeps only its alpha
+// (Texture::whiteWithAlpha). The same bytes always give the same picture.
 bool PackAtlas(const std::string& ttf, ImageData& atlas, std::vector<stbtt_packedchar>& packed) {
     const auto* data = reinterpret_cast<const unsigned char*>(ttf.data());
     for (const int height : kAtlasHeights) {
@@ -136,7 +137,12 @@ CROPLINE_REGISTER_ASSET(BakedFont)
 
 std::shared_ptr<BakedFont> BakedFont::FromTtf(std::string name, std::string bytes,
                                               std::string& error) {
-    auto ttf = std::make_shared<const std::string>(std::move(bytes));
+    return FromTtf(std::move(name), std::make_shared<const std::string>(std::move(bytes)), error);
+}
+
+std::shared_ptr<BakedFont> BakedFont::FromTtf(std::string name,
+                                              const std::shared_ptr<const std::string>& ttf,
+                                              std::string& error) {
     const auto* data = reinterpret_cast<const unsigned char*>(ttf->data());
     if (!TrueTypeCheck::Check(data, ttf->size(), error)) {
         return nullptr;
@@ -181,6 +187,7 @@ std::shared_ptr<BakedFont> BakedFont::FromTtf(std::string name, std::string byte
                                            return true;
                                        });
     font->atlas_->repeat = false;
+    font->atlas_->whiteWithAlpha = true;
     return font;
 }
 

@@ -29,8 +29,12 @@ public:
     static constexpr float kBakedPixelHeight = 48.0f;
     static constexpr const char* kDefaultName = "DejaVuSans";
 
-    // Builds from the bytes of a .ttf; null with the reason when they are not a font.
+    // Builds from the bytes of a .ttf; null with the reason when they are not a font. The
+    // bytes are kept (shared, as FontFile gives them) to pack the atlas again.
     static std::shared_ptr<BakedFont> FromTtf(std::string name, std::string bytes,
+                                              std::string& error);
+    static std::shared_ptr<BakedFont> FromTtf(std::string name,
+                                              const std::shared_ptr<const std::string>& bytes,
                                               std::string& error);
     // The bundled font; null (logged) only when content is missing.
     static std::shared_ptr<const BakedFont> Default();

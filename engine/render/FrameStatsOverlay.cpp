@@ -55,7 +55,13 @@ struct Sample {
     std::size_t triangles = 0;
     int uiCached = 0, uiLive = 0;
     bool uiLayerRedrawn = false;
+    double anonymousMb = -1;  // the latest memory sample at this frame
 };
+
+// Memory is read while frames are drawn (the driver's copies of textures, targets and
+// shaders are there only while the window is open), twice a second: reading the figures
+// walks every mapping of the process.
+constexpr double kMemoryEveryMs = 500;
 
 struct Recorder {
     bool enabled = false;
@@ -64,6 +70,8 @@ struct Recorder {
     std::size_t next = 0;
     std::size_t total = 0;
     double lastProcess = -1, lastThread = -1, lastWall = -1;
+    double memoryAt = -1;  // wall ms of the latest memory sample
+    double residentMb = -1, anonymousMb = -1;
 };
 
 Recorder& State() {
@@ -87,6 +95,7 @@ void FrameStatsOverlay::Reset() {
     r.next = 0;
     r.total = 0;
     r.lastProcess = r.lastThread = r.lastWall = -1;
+    r.memoryAt = r.residentMb = r.anonymousMb = -1;
 }
 
 void FrameStatsOverlay::Record(const PassTimes& times, const RenderFrameStats& stats,
@@ -95,6 +104,11 @@ void FrameStatsOverlay::Record(const PassTimes& times, const RenderFrameStats& s
     const double process = ClockMs(CLOCK_PROCESS_CPUTIME_ID);
     const double thread = ClockMs(CLOCK_THREAD_CPUTIME_ID);
     const double wall = ClockMs(CLOCK_MONOTONIC);
+    if (r.memoryAt < 0 || wall - r.memoryAt >= kMemoryEveryMs) {
+        r.residentMb = ProcessMemoryMb("Rss");
+        r.anonymousMb = ProcessMemoryMb("Anonymous");
+        r.memoryAt = wall;
+    }
     if (r.lastWall >= 0) {
         Sample s;
         s.times = times;
@@ -106,6 +120,7 @@ void FrameStatsOverlay::Record(const PassTimes& times, const RenderFrameStats& s
         s.uiCached = stats.uiCachedBatches;
         s.uiLive = stats.uiLiveBatches;
         s.uiLayerRedrawn = stats.uiLayerRedrawn;
+        s.anonymousMb = r.anonymousMb;
         if (r.ring.size() < kWindow) {
             r.ring.push_back(s);
         } else {
@@ -130,6 +145,7 @@ std::string FrameStatsOverlay::Summary() {
     double process = 0, thread = 0, draws = 0, triangles = 0, uiCached = 0, uiLive = 0;
     int uiRedraws = 0;
     int gpuFrames = 0;
+    double mostAnonymous = -1;
     std::vector<double> walls;
     for (const Sample& s : r.ring) {
         for (std::size_t p = 0; p < mean.cpuMs.size(); ++p) {
@@ -146,6 +162,7 @@ std::string FrameStatsOverlay::Summary() {
         uiCached += s.uiCached;
         uiLive += s.uiLive;
         uiRedraws += s.uiLayerRedrawn ? 1 : 0;
+        mostAnonymous = std::max(mostAnonymous, s.anonymousMb);
         walls.push_back(s.wallMs);
     }
     std::sort(walls.begin(), walls.end());
@@ -183,10 +200,12 @@ std::string FrameStatsOverlay::Summary() {
                   "%d of %zu frames\n",
                   uiCached / n, uiLive / n, uiRedraws, r.ring.size());
     out += buf;
+    // The figures of the last frames drawn, not of the moment this is asked: a run prints
+    // them after its window (and the driver's copies with it) has gone.
     std::snprintf(buf, sizeof buf,
-                  "memory: resident %.1f MB (peak %.1f MB), anonymous %.1f MB; GPU timer "
-                  "queries: %s\n",
-                  ProcessMemoryMb("Rss"), ProcessMemoryMb("VmHWM"), ProcessMemoryMb("Anonymous"),
+                  "memory while drawing: resident %.1f MB (peak %.1f MB), anonymous %.1f MB "
+                  "(most %.1f MB); GPU timer queries: %s\n",
+                  r.residentMb, ProcessMemoryMb("VmHWM"), r.anonymousMb, mostAnonymous,
                   r.gpuTiming ? "yes" : "no (the driver lacks GL_EXT_disjoint_timer_query)");
     out += buf;
     return out;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/render/ImageData.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 
@@ -120,6 +121,36 @@ const GpuResources::MeshBuffers& GpuResources::MeshFor(const Mesh& mesh) {
     return meshes_.emplace(mesh.Id(), b).first->second;
 }
 
+void GpuResources::UploadAlpha(const ImageData& img) {
+    const auto width = static_cast<std::size_t>(img.width);
+#ifdef __EMSCRIPTEN__
+    // WebGL has no swizzle: luminance (white) and alpha, half an RGBA copy.
+    constexpr std::size_t kTexel = 2;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, img.width, img.height, 0, GL_LUMINANCE_ALPHA,
+                 GL_UNSIGNED_BYTE, nullptr);
+#else
+    // One channel, read as white with that channel for alpha.
+    constexpr std::size_t kTexel = 1;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, img.width, img.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+#endif
+    // Bottom row first, as for RGBA pictures, through one row's worth of memory.
+    std::vector<std::uint8_t> row(width * kTexel, 255);
+    for (int y = 0; y < img.height; ++y) {
+        const std::uint8_t* src =
+            &img.pixels[static_cast<std::size_t>(img.height - 1 - y) * width * 4];
+        for (std::size_t x = 0; x < width; ++x) {
+            row[x * kTexel + kTexel - 1] = src[x * 4 + 3];
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, img.width, 1,
+                        kTexel == 1 ? GL_RED : GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, row.data());
+    }
+}
+
 GLuint GpuResources::TextureFor(const Texture* texture) {
     if (!texture || texture->Image().Empty()) {
         return white_;
@@ -148,14 +179,18 @@ GLuint GpuResources::TextureFor(const Texture* texture) {
     const ImageData& img = texture->Image();
     glBindTexture(GL_TEXTURE_2D, e.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // Rows go up bottom first, so that v = 0 is the picture's lower edge: one row at a time
-    // from the decoded picture, without a flipped copy of it.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
-    const std::size_t row = static_cast<std::size_t>(img.width) * 4;
-    for (int y = 0; y < img.height; ++y) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, img.width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                        &img.pixels[static_cast<std::size_t>(img.height - 1 - y) * row]);
+    if (texture->whiteWithAlpha) {
+        UploadAlpha(img);
+    } else {
+        // Rows go up bottom first, so that v = 0 is the picture's lower edge: one row at a
+        // time from the decoded picture, without a flipped copy of it.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+        const std::size_t row = static_cast<std::size_t>(img.width) * 4;
+        for (int y = 0; y < img.height; ++y) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, img.width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                            &img.pixels[static_cast<std::size_t>(img.height - 1 - y) * row]);
+        }
     }
     GLint wrap = texture->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);

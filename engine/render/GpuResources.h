@@ -11,6 +11,7 @@ namespace engine {
 
 class Mesh;
 class Texture;
+struct ImageData;
 
 // A byte offset into the bound buffer, in the pointer GL's attribute calls take it as.
 inline const void* BufferOffset(std::size_t bytes) {
@@ -54,6 +55,9 @@ public:
     std::size_t TextureCount() const { return textures_.size(); }
 
 private:
+    // Uploads the bound texture from a white picture's alpha (Texture::whiteWithAlpha).
+    static void UploadAlpha(const ImageData& img);
+
     struct TextureEntry {
         GLuint id = 0;
         std::uint64_t version = 0;

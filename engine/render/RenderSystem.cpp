@@ -91,9 +91,6 @@ bool RenderSystem::Impl::Init(SDL_GLContext ctx) {
     }
     gpu.Init();
     timer.Init();
-    if (!shadowPass.Init()) {
-        failed = true;
-    }
     if (!skyPass.Init()) {
         failed = true;
     }

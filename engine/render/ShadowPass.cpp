@@ -19,7 +19,7 @@
 namespace engine {
 using namespace gl;
 
-bool ShadowPass::Init() {
+bool ShadowPass::BuildPrograms() {
     bool ok = true;
     auto build = [&](std::unique_ptr<ShaderProgram>& p, const std::string& defines) {
         p = std::make_unique<ShaderProgram>();
@@ -31,6 +31,12 @@ bool ShadowPass::Init() {
     };
     build(program_, "");
     build(cutoutProgram_, "#define ALPHA_TEST 1\n");
+    if (!ok) {
+        Log::Error("Drawing without shadows");
+        program_.reset();
+        cutoutProgram_.reset();
+        buildFailed_ = true;
+    }
     return ok;
 }
 
@@ -42,6 +48,7 @@ void ShadowPass::Release(bool contextAlive) {
         }
         p->reset();
     }
+    buildFailed_ = false;  // a new context may take them
 }
 
 void ShadowPass::Draw(RenderFrame& frame, const QualityLevel& quality) {
@@ -50,12 +57,17 @@ void ShadowPass::Draw(RenderFrame& frame, const QualityLevel& quality) {
     frame.shadowSize = map_.Size();
     Light* sun = Light::Sun();
     Camera* main = Camera::Main();
-    if (quality.shadowResolution <= 0 && map_.Size() > 0) {
-        map_.Release(true);  // a level without shadows keeps no shadow map
+    if (quality.shadowResolution <= 0 && (map_.Size() > 0 || program_)) {
+        Release(true);  // a level without shadows keeps no shadow map and no programs for it
         frame.shadowSize = 0;
     }
     if (!sun || !main || sun->shadows == LightShadows::None || quality.shadowResolution <= 0 ||
-        quality.shadowResolution == failedSize_) {
+        quality.shadowResolution == failedSize_ || buildFailed_) {
+        return;
+    }
+    // Built when the first shadow is drawn: a level without shadows keeps none of the
+    // driver's compiled code for them (1.4 MB).
+    if (!program_ && !BuildPrograms()) {
         return;
     }
     if (!map_.Ensure(quality.shadowResolution)) {

@@ -17,18 +17,20 @@ struct RenderFrame;
 // with their far meshes cast with them too.
 class ShadowPass {
 public:
-    bool Init();
     void Release(bool contextAlive);
     // Draws the shadow map when the sun casts shadows and the level has them, and fills the
     // frame's shadow fields (shadowsOn stays false otherwise).
     void Draw(RenderFrame& frame, const QualityLevel& quality);
 
 private:
+    // The casters' programs; false (logged, and not tried again) when the driver refuses them.
+    bool BuildPrograms();
     void DrawCasters(RenderFrame& frame, const Camera& main, const Light& sun, float distance);
 
     ShadowMap map_;
     std::unique_ptr<ShaderProgram> program_, cutoutProgram_;
     int failedSize_ = 0;  // a size the driver refused: not asked for again
+    bool buildFailed_ = false;
 };
 
 }  // namespace engine

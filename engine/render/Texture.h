@@ -82,6 +82,9 @@ public:
     // nearest (pixel art, test patterns).
     bool repeat = true;
     bool smooth = true;
+    // The picture is white and only its alpha varies (a font's glyph atlas): the GPU keeps
+    // the alpha alone, a quarter of an RGBA copy, and samples it as white with that alpha.
+    bool whiteWithAlpha = false;
 
 private:
     struct AlphaMask {

@@ -7,14 +7,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/ContentPaths.h"
-#include "engine/io/FileReader.h"
+#include "engine/ui/FontFile.h"
 #include "engine/ui/StbTrueType.h"
 #include "engine/ui/TrueTypeCheck.h"
 
 namespace engine {
 
 struct Font::Impl {
-    std::vector<unsigned char> data;
+    std::shared_ptr<const std::string> data;  // shared with other readers of the same file
     stbtt_fontinfo info{};
 };
 
@@ -87,12 +87,13 @@ std::vector<std::string> StyleStems(const std::string& name, FontStyle style) {
 
 }  // namespace
 
-Font::Font(std::string name, std::vector<unsigned char> data)
+Font::Font(std::string name, std::shared_ptr<const std::string> data)
     : name_(std::move(name)), impl_(std::make_unique<Impl>()) {
     impl_->data = std::move(data);
-    int offset = stbtt_GetFontOffsetForIndex(impl_->data.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(&impl_->info, impl_->data.data(), offset)) {
-        impl_->data.clear();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(impl_->data->data());
+    int offset = stbtt_GetFontOffsetForIndex(bytes, 0);
+    if (offset < 0 || !stbtt_InitFont(&impl_->info, bytes, offset)) {
+        impl_->data.reset();
     }
     atlasId_ = Lib().nextAtlasId++;
     Reset(kStartSize, kStartSize);
@@ -101,7 +102,7 @@ Font::Font(std::string name, std::vector<unsigned char> data)
 Font::~Font() = default;
 
 bool Font::Valid() const {
-    return !impl_->data.empty();
+    return impl_->data != nullptr;
 }
 
 Font* Font::Get(const std::string& name, FontStyle style, FontStyle& synthetic) {
@@ -121,15 +122,15 @@ Font* Font::Get(const std::string& name, FontStyle style, FontStyle& synthetic) 
         if (lib.unusable.count(file)) {
             return nullptr;
         }
-        std::string bytes, why;
-        if (!FileReader::Read(path, FileReader::Kind::Font, bytes, why) ||
-            !TrueTypeCheck::Check(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                  bytes.size(), why)) {
+        std::string why;
+        std::shared_ptr<const std::string> bytes = FontFile::Read(path, why);
+        if (!bytes || !TrueTypeCheck::Check(reinterpret_cast<const unsigned char*>(bytes->data()),
+                                            bytes->size(), why)) {
             lib.unusable.insert(file);
             Log::Error("Font " + file + " cannot be used: " + why);
             return nullptr;
         }
-        std::unique_ptr<Font> font(new Font(name, {bytes.begin(), bytes.end()}));
+        std::unique_ptr<Font> font(new Font(name, std::move(bytes)));
         if (!font->Valid()) {
             lib.unusable.insert(file);
             Log::Error("Font " + file + " is not a TrueType font");

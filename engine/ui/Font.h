@@ -62,7 +62,7 @@ public:
 
 private:
     struct Impl;
-    Font(std::string name, std::vector<unsigned char> data);
+    Font(std::string name, std::shared_ptr<const std::string> data);
     bool Valid() const;
     bool Pack(int w, int h, int& x, int& y);
     void Reset(int width, int height);
