@@ -31,12 +31,11 @@ Window* current = nullptr;
 // The GL driver (a software one above all) makes many large blocks: textures, vertex
 // buffers, its rasteriser's bins, compiled shaders. With the C library's sliding limit, a
 // block of any size up to 32 MB that was freed once is from then on taken from the heap,
-// where it is touched whole and leaves holes; the heap of a windowed level grew to
-// 66-68 MB that way. Blocks from 1 MB up get pages of their own instead, counted only
-// where they are touched and returned when freed (10-30 MB less at every quality level,
-// see bench/RESULTS.md), and the heap keeps up to 4 MB free at its top: with the library's
-// 128 KB the driver's per-frame blocks were handed back and faulted in again every frame
-// (up to 3.4 ms more on the drawing thread).
+// where it is touched whole and leaves holes. Blocks from 1 MB up get pages of their own
+// instead, counted only where they are touched and returned when freed (1-5 MB less
+// anonymous memory while a level is drawn, see bench/RESULTS.md), and the heap keeps up to
+// 4 MB free at its top: with the library's 128 KB the driver's per-frame blocks were handed
+// back and faulted in again every frame (up to 3.4 ms more on the drawing thread).
 constexpr int kMmapThreshold = 1 << 20;
 constexpr int kTrimThreshold = 4 << 20;
 void KeepDriverBlocksOutOfTheHeap() {
