@@ -8,14 +8,15 @@ int current = QualitySettings::kDefaultLevel;
 }
 
 const std::vector<QualityLevel>& QualitySettings::Levels() {
-    // Low suits small phones (no shadows, fewer pixels, no detail textures, the minimap at
-    // 20 frames a second, the UI drawn whole each frame);
-    // Medium is the phone default (shadows, the 3D view at 0.8 of the screen's pixels in
-    // each direction, upscaled under a full-resolution UI; the minimap at 30); High is for
+    // Low suits small phones (no shadows, the 3D view at 0.6 of the screen's pixels in each
+    // direction, no detail textures, the minimap at 15 frames a second, the UI drawn whole
+    // each frame);
+    // Medium is the phone default (shadows, the 3D view at 0.7 of the screen's pixels in
+    // each direction, upscaled under a full-resolution UI; the minimap at 20); High is for
     // desktops and strong devices.
     static const std::vector<QualityLevel> levels = {
-        {"Low", 0, 0, false, 0.75f, 0.5f, 3, false, false},
-        {"Medium", 1024, 30, false, 0.8f, 1.0f, 2, true},
+        {"Low", 0, 0, false, 0.6f, 0.5f, 4, false, false},
+        {"Medium", 1024, 30, false, 0.7f, 1.0f, 3, true},
         {"High", 2048, 60, true, 1.0f, 1.0f, 1, true},
     };
     return levels;

@@ -28,6 +28,7 @@
 #include "engine/render/SkyPass.h"
 #include "engine/render/StaticBatcher.h"
 #include "engine/render/UiPass.h"
+#include "engine/render/UpscalePass.h"
 
 namespace engine {
 using namespace gl;
@@ -55,6 +56,7 @@ struct RenderSystem::Impl {
     SkyPass skyPass;
     CameraPass cameraPass;
     UiPass uiPass;
+    UpscalePass upscalePass;
     FrameStatsOverlay overlay;
     RenderFrame frameState{gpu, targets, timer};
     std::uint64_t frame = 0;
@@ -97,6 +99,9 @@ bool RenderSystem::Impl::Init(SDL_GLContext ctx) {
     if (!uiPass.Init()) {
         failed = true;
     }
+    if (!upscalePass.Init()) {
+        failed = true;
+    }
     return !failed;
 }
 
@@ -109,6 +114,7 @@ void RenderSystem::Impl::Drop(bool alive) {
     cameraPass.Release(alive);
     skyPass.Release(alive);
     uiPass.Release(alive);
+    upscalePass.Release(alive);
     timer.Release(alive);
     targetDrawn.clear();
     context = nullptr;
@@ -217,11 +223,7 @@ void RenderSystem::Impl::Frame() {
     glDisable(GL_SCISSOR_TEST);
     if (scaled && screenDrawn) {
         timer.Begin(RenderPass::Present);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, scaled->framebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, scaled->width, scaled->height, 0, 0, screenW, screenH,
-                          GL_COLOR_BUFFER_BIT, GL_LINEAR);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        upscalePass.Draw(f, scaled->color, screenW, screenH);
         timer.End();
     }
     if (!screenDrawn) {

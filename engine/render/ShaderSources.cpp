@@ -93,6 +93,12 @@ in float vFog;
 #endif
 out vec4 fragColor;
 void main() {
+#ifdef FLAT
+    fragColor = vColor; return;
+#endif
+#ifdef SIMPLE
+    fragColor = texture(uMainTexture, vUv) * vColor; return;
+#endif
     vec4 texel = texture(uMainTexture, vUv);
 #ifdef DETAIL
     texel.rgb *= texture(uDetailTexture, vDetailUv).rgb * 2.0;
@@ -181,6 +187,25 @@ out vec4 fragColor;
 void main() { fragColor = vColor; }
 )";
 
+const char* const kUpscaleVertex = R"(#version 300 es
+precision highp float;
+out vec2 vUv;
+void main() {
+    // Vertices 0, 1, 2 at (0,0), (2,0), (0,2) in texture space: the screen lies inside.
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUpscaleFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uScene;
+in vec2 vUv;
+out vec4 fragColor;
+void main() { fragColor = texture(uScene, vUv); }
+)";
+
 const char* const kUiVertex = R"(#version 300 es
 precision highp float;
 layout(location = 0) in vec2 aPosition;
@@ -199,13 +224,18 @@ void main() {
 const char* const kUiFragment = R"(#version 300 es
 precision mediump float;
 uniform sampler2D uTexture;
-uniform float uCoverage;
+uniform float uMode;  // 0: colour alone, 1: texture times colour, 2: red channel as coverage
 in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
 void main() {
+    // A uniform branch: a software rasteriser skips the fetch for plain panels.
+    if (uMode < 0.5) {
+        fragColor = vColor;
+        return;
+    }
     vec4 t = texture(uTexture, vUv);
-    fragColor = uCoverage > 0.5 ? vec4(vColor.rgb, vColor.a * t.r) : t * vColor;
+    fragColor = uMode > 1.5 ? vec4(vColor.rgb, vColor.a * t.r) : t * vColor;
 }
 )";
 

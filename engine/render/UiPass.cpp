@@ -17,6 +17,13 @@
 namespace engine {
 using namespace gl;
 
+namespace {
+// The UI shader's ways to colour a pixel (its uniform uMode): the vertex colour alone (no
+// texture fetch: most of the UI's pixels are plain panels), times the texture, or with the
+// texture's red channel as coverage (text).
+constexpr float kColourMode = 0.0f, kTexturedMode = 1.0f, kCoverageMode = 2.0f;
+}  // namespace
+
 bool UiPass::Init() {
     program_ = std::make_unique<ShaderProgram>();
     std::string error;
@@ -91,7 +98,7 @@ void UiPass::DrawVertices(RenderFrame& frame, int width, int height,
     prepared_ = false;  // the UI's buffers now hold these vertices
     glDisable(GL_SCISSOR_TEST);
     glActiveTexture(GL_TEXTURE0);
-    program_->Set("uCoverage", coverage ? 1.0f : 0.0f);
+    program_->Set("uMode", coverage ? kCoverageMode : kTexturedMode);
     glBindTexture(GL_TEXTURE_2D, texture);
     frame.Draw(static_cast<GLsizei>(indices.size()));
     Finish();
@@ -130,6 +137,7 @@ bool UiPass::Resolve(RenderFrame& frame, int width, int height) {
         std::uint64_t h = Mix(static_cast<std::uint64_t>(b.texture.kind), b.texture.id);
         switch (b.texture.kind) {
             case UITexture::Kind::White:
+                item.textured = false;
                 break;
             case UITexture::Kind::Asset: {
                 auto [it, added] = textures_.try_emplace(b.texture.name);
@@ -300,7 +308,9 @@ void UiPass::DrawItem(RenderFrame& frame, const Item& item) {
     } else {
         glDisable(GL_SCISSOR_TEST);
     }
-    program_->Set("uCoverage", item.coverage ? 1.0f : 0.0f);
+    program_->Set("uMode", item.coverage   ? kCoverageMode
+                           : item.textured ? kTexturedMode
+                                           : kColourMode);
     glBindTexture(GL_TEXTURE_2D, item.texture);
     frame.Draw(static_cast<GLsizei>(item.indexCount), item.firstIndex);
 }
@@ -383,7 +393,7 @@ void UiPass::Draw(RenderFrame& frame, int width, int height) {
         // The layer holds colours already weighted by their coverage.
         glDisable(GL_SCISSOR_TEST);
         glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        program_->Set("uCoverage", 0.0f);
+        program_->Set("uMode", kTexturedMode);
         glBindTexture(GL_TEXTURE_2D, layer_->color);
         frame.Draw(static_cast<GLsizei>(indices_.size() - quadsFirst_), quadsFirst_);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

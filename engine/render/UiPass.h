@@ -61,7 +61,8 @@ private:
     struct Item {
         GLuint texture = 0;
         bool coverage = false;
-        bool live = false;  // a camera's picture: its pixels change under the same list
+        bool textured = true;  // false: the plain white texture, so no fetch is needed
+        bool live = false;     // a camera's picture: its pixels change under the same list
         bool scissor = false;
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixels it can touch (clip included), y down
         int sx = 0, sy = 0, sw = 0, sh = 0;  // its scissor box in GL's lower-left origin

@@ -595,7 +595,7 @@ TEST_F(RenderSystemTest, SpritesParticlesAndTrailsShow) {
 TEST_F(RenderSystemTest, LowerRenderScaleStillFillsTheScreen) {
     AddCamera({0, 0, -5}, {0, 0, 0}, {0, 0, 1, 1});
     AddBox("Red", {0, 0, 0}, {1, 0, 0, 1});
-    engine::QualitySettings::SetQualityLevel(0);  // Low: 0.75 of the pixels
+    engine::QualitySettings::SetQualityLevel(0);  // Low: 0.6 of the pixels
     ASSERT_LT(engine::QualitySettings::Current().renderScale, 1.0f);
     engine::ImageData img = Draw();
     ASSERT_EQ(img.width, kWidth);
