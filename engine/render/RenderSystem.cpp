@@ -28,7 +28,6 @@
 #include "engine/render/SkyPass.h"
 #include "engine/render/StaticBatcher.h"
 #include "engine/render/UiPass.h"
-#include "engine/render/UpscalePass.h"
 
 namespace engine {
 using namespace gl;
@@ -56,7 +55,6 @@ struct RenderSystem::Impl {
     SkyPass skyPass;
     CameraPass cameraPass;
     UiPass uiPass;
-    UpscalePass upscalePass;
     FrameStatsOverlay overlay;
     RenderFrame frameState{gpu, targets, timer};
     std::uint64_t frame = 0;
@@ -99,9 +97,6 @@ bool RenderSystem::Impl::Init(SDL_GLContext ctx) {
     if (!uiPass.Init()) {
         failed = true;
     }
-    if (!upscalePass.Init()) {
-        failed = true;
-    }
     return !failed;
 }
 
@@ -114,7 +109,6 @@ void RenderSystem::Impl::Drop(bool alive) {
     cameraPass.Release(alive);
     skyPass.Release(alive);
     uiPass.Release(alive);
-    upscalePass.Release(alive);
     timer.Release(alive);
     targetDrawn.clear();
     context = nullptr;
@@ -223,7 +217,13 @@ void RenderSystem::Impl::Frame() {
     glDisable(GL_SCISSOR_TEST);
     if (scaled && screenDrawn) {
         timer.Begin(RenderPass::Present);
-        upscalePass.Draw(f, scaled->color, screenW, screenH);
+        // The blit: a drawn screen-covering triangle saved about 1-2 ms of the rasteriser's
+        // CPU but kept about 10 MB more of the driver's memory (bench/RESULTS.md).
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, scaled->framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, scaled->width, scaled->height, 0, 0, screenW, screenH,
+                          GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
         timer.End();
     }
     if (!screenDrawn) {

@@ -93,12 +93,6 @@ in float vFog;
 #endif
 out vec4 fragColor;
 void main() {
-#ifdef FLAT
-    fragColor = vColor; return;
-#endif
-#ifdef SIMPLE
-    fragColor = texture(uMainTexture, vUv) * vColor; return;
-#endif
     vec4 texel = texture(uMainTexture, vUv);
 #ifdef DETAIL
     texel.rgb *= texture(uDetailTexture, vDetailUv).rgb * 2.0;
@@ -185,25 +179,6 @@ precision mediump float;
 in vec4 vColor;
 out vec4 fragColor;
 void main() { fragColor = vColor; }
-)";
-
-const char* const kUpscaleVertex = R"(#version 300 es
-precision highp float;
-out vec2 vUv;
-void main() {
-    // Vertices 0, 1, 2 at (0,0), (2,0), (0,2) in texture space: the screen lies inside.
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vUv = p;
-    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
-const char* const kUpscaleFragment = R"(#version 300 es
-precision mediump float;
-uniform sampler2D uScene;
-in vec2 vUv;
-out vec4 fragColor;
-void main() { fragColor = texture(uScene, vUv); }
 )";
 
 const char* const kUiVertex = R"(#version 300 es

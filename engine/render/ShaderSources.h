@@ -11,9 +11,6 @@ extern const char* const kShadowFragment;  // ALPHA_TEST variant for cut-out cas
 // The sky: a dome of vertex colours around the camera, on the far plane.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
-// The scaled 3D view over the screen: one triangle made from gl_VertexID, one fetch.
-extern const char* const kUpscaleVertex;
-extern const char* const kUpscaleFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 
