@@ -53,8 +53,9 @@ void KeepDriverBlocksOutOfTheHeap() {
 // use; past about eight, more threads mostly hand work to each other and wait. It starts
 // at most kRasterThreads here (set before the first context loads the driver; a setting
 // the player made in the environment is kept, and other drivers do not read it): Low and
-// Medium keep their 60 frames a second with 15-25 % less CPU, High its frame time with
-// about 6 % less (bench/RESULTS.md). With fewer cores the driver's own choice stands.
+// Medium keep their 60 frames a second with 6-15 % less CPU; High, which can use more
+// threads, may take 1-2 ms longer a frame on a quiet machine with many cores
+// (bench/RESULTS.md). With fewer cores the driver's own choice stands.
 constexpr int kRasterThreads = 8;
 void LimitRasterThreads() {
 #if defined(__unix__) && !defined(__EMSCRIPTEN__)
